@@ -43,8 +43,10 @@ int Selected(const std::array<QRadioButton*, N>& options) {
 GasMassVol::GasMassVol() : KWindow(Placement::kShared) {
   SetIdentity("GasMassVol", "Gas Mass & Volume Calculation", shell::kHelpGasVolumeMass);
   // Enter and Down move to the next field, Up to the previous one, as in
-  // every input window.
+  // every input window; from box to box, past the unit options beside the
+  // boxes (Tab reaches those).
   SetKeyboardConventions(true);
+  SetFieldWalk(shell::FieldWalk::kPassOverOptions);
   BuildControls();
   ShowRecord(GasFlowRecord{});
   EnableInputs();
@@ -132,11 +134,12 @@ void GasMassVol::BuildControls() {
   cmdExit = shell::MakeButton("E&xit", "cmdExit", this, [this] { cmdExit_Click(); });
 
   // Every box: highlighted and the unselected boxes emptied when entered; a
-  // text that is not a finite number in the quantity's range (an empty one
-  // included) cannot be left: the molecular weight and the flows above 0,
-  // the absolute pressures from 0.
+  // text that is not a finite number in the quantity's range cannot be
+  // left: the molecular weight and the flows above 0, the absolute
+  // pressures from 0. An empty box can be left (the user may be on the way
+  // to another box first); Calculate refuses it and says why.
   auto check = [this](QLineEdit* box, BoxRange range) {
-    InstallBoxCheck(box, NumberWithin(range, false), [this] { ClearInputs(); });
+    InstallBoxCheck(box, NumberWithin(range, true), [this] { ClearInputs(); });
   };
   check(txtMW, BoxRange::kAboveZero);
   for (std::size_t i = 0; i < txtPressure.size(); ++i)

@@ -483,10 +483,11 @@ bool frmJetInput::eventFilter(QObject* watched, QEvent* event) {
         SetHelp(txtboxMainInputDescription, jetui::kStagesHelp);
       } else if (in(OptionUnits)) {
         SetHelp(txtboxMainInputDescription, jetui::kUnitsHelp);
-      } else if (watched == SStabInput->tabBar() && reason != Qt::MouseFocusReason) {
-        // The focus landed on the tab strip from the keyboard; a click
-        // on a tab prepares its page through the page change.
-        SStabInput_GotFocus();
+      } else if (watched == SStabInput->tabBar()) {
+        // The focus landed on the tab strip: on into the page, from the
+        // keyboard; a click on a tab prepares its page through the page
+        // change.
+        TabStripGotFocus(reason);
       }
     }
   }

@@ -383,6 +383,9 @@ void MainForm::FormActivate() {
     return;
   }
   KWindow::FormActivate();
+  // Back from a window a button opened: the keys are on that button again,
+  // and the window shows it (the switch away took the focus off it).
+  if (opener_ && opener_->isEnabled()) GiveKeyboardFocus(opener_, Qt::OtherFocusReason);
 }
 
 void MainForm::FormCloseRequest() {
@@ -411,14 +414,19 @@ void MainForm::cmdMain_Click(int Index) {
     return;
   }
   if (t.before) t.before(w);
+  opener_ = cmdMain[static_cast<std::size_t>(Index)];
   SwitchForm(this, w);
   if (t.after) t.after(w);
 }
 
-void MainForm::cmdUser_Click() { SwitchForm(this, UserData()); }
+void MainForm::cmdUser_Click() {
+  opener_ = cmduser;
+  SwitchForm(this, UserData());
+}
 
 void MainForm::cmdAbout_Click() {
   frmAbout* about = About();
+  opener_ = cmdabout;
   SwitchForm(this, about);
   about->cmdDone->setFocus(Qt::OtherFocusReason);
 }

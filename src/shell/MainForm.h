@@ -172,6 +172,9 @@ class MainForm : public KWindow {
   std::array<ButtonTarget, kButtons> targets_;
   StartupLoaders startup_loaders_;
   std::array<QPointer<QWidget>, kButtons> windows_;
+  // The button whose window was opened in place of this one last: the
+  // focus comes back to it, shown, when this window shows again.
+  QPointer<QWidget> opener_;
   std::vector<std::unique_ptr<QWidget>> owned_;
   // The windows kept by name; a test may delete one itself.
   std::map<QString, QPointer<QWidget>> opened_;

@@ -10,6 +10,7 @@
 
 #include "shell/HelpWindow.h"
 #include "shell/access_keys.h"
+#include "shell/option_groups.h"
 #include "shell/window_switching.h"
 
 namespace shell {
@@ -40,7 +41,7 @@ void KWindow::FormDeactivate() {
 void KWindow::FormCloseRequest() { ReturnToMainWindow(this); }
 
 bool KWindow::PreviewKey(QKeyEvent* event) {
-  return keyboard_conventions_ && ApplyKeyboardConventions(event);
+  return keyboard_conventions_ && ApplyKeyboardConventions(event, field_walk_);
 }
 
 bool KWindow::DeactivatedByModalBox() const {
@@ -67,6 +68,7 @@ bool KWindow::event(QEvent* e) {
 
 void KWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
+  PrepareOptionGroups(this);
   // A window shown again by the system (restored from the task bar) is not
   // opened anew.
   if (!e->spontaneous()) FormActivate();
@@ -95,6 +97,9 @@ bool KWindow::eventFilter(QObject* watched, QEvent* e) {
   // Enter presses a focused button in every window, before the window's
   // own handling of Enter (the input windows move on to the next box).
   if (PressFocusedButton(key)) return true;
+  // Left and Right choose in an option group, whatever the window does
+  // with the arrows elsewhere.
+  if (ApplyOptionKeys(key, field_walk_)) return true;
   return PreviewKey(key);
 }
 

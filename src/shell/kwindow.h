@@ -2,10 +2,10 @@
 // The base of the program's windows. It gives every window the shared
 // placement (applied when the window is activated, saved when it is
 // deactivated or resized), the old activation event, Enter on a focused
-// button pressing it, the keyboard conventions of the input windows (and the
-// access key guard: an Alt chord that is no access key types nothing) and
-// the rule that a window is hidden rather than destroyed when the user
-// closes it.
+// button pressing it, the keys of its option groups, the keyboard
+// conventions of the input windows (and the access key guard: an Alt chord
+// that is no access key types nothing) and the rule that a window is hidden
+// rather than destroyed when the user closes it.
 #include <QWidget>
 
 #include "shell/window_switching.h"
@@ -36,6 +36,12 @@ class KWindow : public QWidget {
   // and is swallowed, Down and Up move to the next and previous field.
   void SetKeyboardConventions(bool on) { keyboard_conventions_ = on; }
   bool KeyboardConventions() const { return keyboard_conventions_; }
+  // Which fields Enter and the Up and Down arrows move between (every
+  // field unless told). In every window, on an option button Left and
+  // Right choose the previous and next option of its group and Up and Down
+  // move between the fields (ApplyOptionKeys).
+  void SetFieldWalk(FieldWalk walk) { field_walk_ = walk; }
+  FieldWalk FieldWalkOf() const { return field_walk_; }
 
   // Names the window as its constructor does first: its object name (the
   // old form name), its caption and the help topic F1 opens in it.
@@ -69,6 +75,7 @@ class KWindow : public QWidget {
 
   Placement placement_;
   bool keyboard_conventions_ = false;
+  FieldWalk field_walk_ = FieldWalk::kEveryField;
 };
 
 // Back to the program's main window (the home window); a window that is the

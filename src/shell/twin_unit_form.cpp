@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -236,6 +237,15 @@ void InputFormWindow::ShowPage(int index) {
 void InputFormWindow::StartNewCase(QLineEdit* first) {
   ShowPage(0);
   first->setFocus(Qt::OtherFocusReason);
+}
+
+void InputFormWindow::TabStripGotFocus(Qt::FocusReason reason) {
+  if (reason == Qt::MouseFocusReason) return;
+  if (reason != Qt::BacktabFocusReason) {
+    SStabInput_GotFocus();
+    return;
+  }
+  if (QWidget* last = NextField(SStabInput->tabBar(), false)) GiveKeyboardFocus(last, Qt::BacktabFocusReason);
 }
 
 void InputFormWindow::mnuHelp_Click() { PressHelpKey(this); }

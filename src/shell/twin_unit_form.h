@@ -194,6 +194,14 @@ class InputFormWindow : public CaseFileWindow {
 
   // Prepares the page in view (the focus to its first box).
   virtual void SStabInput_GotFocus() = 0;
+  // The focus came onto the tab strip (`reason`). From the keyboard going
+  // forward (Tab from the page's last field) the page in view is prepared,
+  // which puts the focus in its first box; going backward (Shift+Tab or Up
+  // from the first field) the focus goes on to the page's last field, so
+  // the keys go round the page both ways. The page in view was prepared
+  // when it was shown. A click on a tab prepares its page through the page
+  // change.
+  void TabStripGotFocus(Qt::FocusReason reason);
   // Shows page `index` and prepares it.
   void ShowPage(int index);
   // Selects page `index` without preparing it: nothing moves the focus.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
@@ -467,37 +468,60 @@ void UseFocusColours(QWidget* box) {
   box->installEventFilter(filter);
 }
 
-bool FocusNextField(bool next) {
-  QWidget* current = QApplication::focusWidget();
-  if (!current) return false;
-  QWidget* window = current->window();
-  QWidget* w = current;
+bool IsOptionButton(const QWidget* w) {
+  const auto* b = qobject_cast<const QAbstractButton*>(w);
+  if (!b || !b->isCheckable()) return false;
+  if (const QButtonGroup* g = b->group()) return g->exclusive();
+  return b->autoExclusive();
+}
+
+void GiveKeyboardFocus(QWidget* w, Qt::FocusReason reason) {
+  // The styles draw the focus mark of a button or an option only in a
+  // window whose focus the keyboard has moved; the platform says so only
+  // for the Tab key itself.
+  w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  w->setFocus(reason);
+  w->update();
+}
+
+QWidget* NextField(QWidget* from, bool next, FieldWalk walk) {
+  QWidget* window = from->window();
+  QWidget* w = from;
   for (;;) {
     w = next ? w->nextInFocusChain() : w->previousInFocusChain();
-    if (!w || w == current) return false;
+    if (!w || w == from) return nullptr;
+    // An option group is one field: only its chosen option keeps the Tab
+    // focus (the window kit sees to it as the choice is made).
     const bool candidate = w != window && w->window() == window &&
                            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
-                           !w->focusProxy() && w->isVisibleTo(window) && w->isEnabled();
-    if (candidate) {
-      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      return true;
-    }
+                           !w->focusProxy() && w->isVisibleTo(window) && w->isEnabled() &&
+                           !(walk == FieldWalk::kPassOverOptions && IsOptionButton(w));
+    if (candidate) return w;
   }
 }
 
-void EnterToTab(int& KeyAscii) {
+bool FocusNextField(bool next, FieldWalk walk) {
+  QWidget* current = QApplication::focusWidget();
+  if (!current) return false;
+  QWidget* field = NextField(current, next, walk);
+  if (!field) return false;
+  GiveKeyboardFocus(field, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+void EnterToTab(int& KeyAscii, FieldWalk walk) {
   if (KeyAscii != 13) return;
-  FocusNextField(true);
+  FocusNextField(true, walk);
   KeyAscii = 0;
 }
 
-void ArrowToTab(int KeyCode) {
+void ArrowToTab(int KeyCode, FieldWalk walk) {
   switch (KeyCode) {
     case 40:
-      FocusNextField(true);
+      FocusNextField(true, walk);
       break;
     case 38:
-      FocusNextField(false);
+      FocusNextField(false, walk);
       break;
     default:  // Page Up (33), Page Down (34) and the rest: nothing
       break;
@@ -522,7 +546,7 @@ int OldKeyCode(int qt_key) {
   }
 }
 
-bool ApplyKeyboardConventions(const QKeyEvent* event) {
+bool ApplyKeyboardConventions(const QKeyEvent* event, FieldWalk walk) {
   const Qt::KeyboardModifiers mods =
       event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
   if (mods != Qt::NoModifier) return false;
@@ -530,10 +554,10 @@ bool ApplyKeyboardConventions(const QKeyEvent* event) {
   QWidget* focus = QApplication::focusWidget();
   if (code == 13) {
     int key_ascii = 13;
-    EnterToTab(key_ascii);
+    EnterToTab(key_ascii, walk);
     return key_ascii == 0;
   }
-  ArrowToTab(code);
+  ArrowToTab(code, walk);
   // On a list the arrows only move between fields: left to the list, they
   // would also change its selection on the way (one press turning 304SS
   // into 316SS). The selection changes by mouse, by typing, or with

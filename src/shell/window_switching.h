@@ -10,6 +10,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <Qt>
 #include <functional>
 #include <optional>
 
@@ -130,23 +131,42 @@ void HighlightText(QWidget* ctl);
 // while it has the focus, palette colour 15 when it loses it.
 void UseFocusColours(QWidget* box);
 
+// Whether `w` is an option button: a checkable button that excludes the
+// others of its group (a radio button, or a button of an exclusive button
+// group).
+bool IsOptionButton(const QWidget* w);
+
+// Which fields Enter and the Up and Down arrows move between: every field
+// (an option group is one field, reached at its chosen option, as Tab
+// reaches it), or every field but the option buttons, for a window whose
+// unit options stand between its boxes: the keys then go from box to box,
+// and Tab still reaches the options.
+enum class FieldWalk { kEveryField, kPassOverOptions };
+
+// Gives `w` the focus as the keyboard does: its window shows where the
+// focus is (the style's focus mark on a button or an option).
+void GiveKeyboardFocus(QWidget* w, Qt::FocusReason reason = Qt::TabFocusReason);
+
+// The field after (before) `from` in its window's tab order, going round
+// at the ends; nullptr when there is none but `from`.
+QWidget* NextField(QWidget* from, bool next, FieldWalk walk = FieldWalk::kEveryField);
 // Moves the focus to the next (previous) field of the focused window in tab
 // order. Returns whether the focus moved.
-bool FocusNextField(bool next);
+bool FocusNextField(bool next, FieldWalk walk = FieldWalk::kEveryField);
 
 // Enter (13) moves the focus to the next field and is swallowed (KeyAscii
 // becomes 0); any other key passes unchanged.
-void EnterToTab(int& KeyAscii);
+void EnterToTab(int& KeyAscii, FieldWalk walk = FieldWalk::kEveryField);
 // Down arrow (40) moves to the next field, Up arrow (38) to the previous
 // one; every other key (Page Up 33, Page Down 34 ...) does nothing. The key
 // is not consumed.
-void ArrowToTab(int KeyCode);
+void ArrowToTab(int KeyCode, FieldWalk walk = FieldWalk::kEveryField);
 // The old key code of a Qt key (Up 38, Down 40, Page Up 33, Page Down 34,
 // Enter 13); 0 for keys the conventions do not use.
 int OldKeyCode(int qt_key);
 // Both conventions for one key press; returns true when the key is
 // swallowed (Enter).
-bool ApplyKeyboardConventions(const QKeyEvent* event);
+bool ApplyKeyboardConventions(const QKeyEvent* event, FieldWalk walk = FieldWalk::kEveryField);
 
 // Enter on a focused push button or tool button of a window presses the
 // button, as Space does, whatever the window does with Enter elsewhere (an

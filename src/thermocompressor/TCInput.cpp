@@ -462,10 +462,11 @@ bool TCInput::eventFilter(QObject* watched, QEvent* event) {
     if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
       if (watched == OptionUnits[0] || watched == OptionUnits[1]) {
         SetHelp(txtboxMainInputDescription, kUnitsHelp);
-      } else if (watched == SStabInput->tabBar() && reason != Qt::MouseFocusReason) {
-        // The focus came onto the tabs from the keyboard: on to the page's
-        // first box. A click on a tab does this through the page change.
-        SStabInput_GotFocus();
+      } else if (watched == SStabInput->tabBar()) {
+        // The focus came onto the tabs: from the keyboard, on into the page
+        // (its first box, or its last field going backward). A click on a
+        // tab does this through the page change.
+        TabStripGotFocus(reason);
       }
     }
   }

@@ -278,8 +278,7 @@ bool VaporPressureForm::PreviewKey(QKeyEvent* event) {
   const QWidget* focus = QApplication::focusWidget();
   if (enter && (focus == Text1[3] || focus == OptionDegrees[0] || focus == OptionDegrees[1])) {
     // A move by the keyboard: the button shows that it has the keys.
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    cmdCalculate->setFocus(Qt::TabFocusReason);
+    shell::GiveKeyboardFocus(cmdCalculate);
     return true;
   }
   return KWindow::PreviewKey(event);

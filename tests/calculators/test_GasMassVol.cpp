@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "../common/focus_mark.h"
 #include "calculator_window_fixture.h"
 #include "calculators/GasMassVol.h"
 #include "shell/HelpWindow.h"
@@ -53,35 +54,91 @@ TEST_F(GasWindow, OpensWithItsInitialValuesAndCalculates) {
   EXPECT_TRUE(sink_.messages.empty());
 }
 
-// Enter and Down move from a box to the next field, Up to the previous one,
-// as Tab and Shift+Tab do: through the boxes and the selected unit of each
-// quantity. Enter types nothing and calculates nothing.
-TEST_F(GasWindow, EnterAndArrowsMoveBetweenTheFieldsAsTabDoes) {
+// Enter and Down go from box to box, past the unit options beside the
+// boxes, and on to Calculate; Up goes back the same way. Tab and Shift+Tab
+// reach the chosen unit of each quantity between the boxes, showing the
+// focus there. Enter in a box types nothing and calculates nothing.
+TEST_F(GasWindow, EnterAndArrowsGoFromBoxToBoxTabReachesTheUnits) {
   Type(w_->txtMassFlow[0], "100");
-  const auto walk = [](QWidget* from, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  const auto walk = [](QWidget* from, Qt::Key key, Qt::KeyboardModifiers modifiers, int presses) {
     from->setFocus(Qt::TabFocusReason);
     Pump();
     std::vector<QWidget*> visited;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < presses; ++i) {
       Press(key, modifiers);
-      Pump();
       visited.push_back(QApplication::focusWidget());
     }
     return visited;
   };
-  const std::vector<QWidget*> tab = walk(w_->txtMW, Qt::Key_Tab, Qt::NoModifier);
-  ASSERT_EQ(tab.back(), w_->txtMassFlow[0]);
-  EXPECT_EQ(tab[1], w_->txtPressure[0]);
-  EXPECT_EQ(walk(w_->txtMW, Qt::Key_Return, Qt::NoModifier), tab);
-  EXPECT_EQ(walk(w_->txtMW, Qt::Key_Enter, Qt::KeypadModifier), tab);
-  EXPECT_EQ(walk(w_->txtMW, Qt::Key_Down, Qt::NoModifier), tab);
-  std::vector<QWidget*> back(tab.rbegin() + 1, tab.rend());
+  const std::vector<QWidget*> boxes = {w_->txtPressure[0], w_->txtTemperature[0], w_->txtMassFlow[0]};
+  EXPECT_EQ(walk(w_->txtMW, Qt::Key_Return, Qt::NoModifier, 3), boxes);
+  EXPECT_EQ(walk(w_->txtMW, Qt::Key_Enter, Qt::KeypadModifier, 3), boxes);
+  std::vector<QWidget*> down = boxes;
+  down.push_back(w_->cmdCalculate);
+  EXPECT_EQ(walk(w_->txtMW, Qt::Key_Down, Qt::NoModifier, 4), down);
+  const std::vector<QWidget*> up = {w_->txtMassFlow[0], w_->txtTemperature[0], w_->txtPressure[0], w_->txtMW};
+  EXPECT_EQ(walk(w_->cmdCalculate, Qt::Key_Up, Qt::NoModifier, 4), up);
+  EXPECT_EQ(w_->txtVolFlow[0]->text(), "");  // nothing calculated
+  // Tab: each unit between its boxes, the focus shown on it.
+  const std::vector<QWidget*> tab = walk(w_->txtMW, Qt::Key_Tab, Qt::NoModifier, 6);
+  const std::vector<QWidget*> fields = {w_->OptionPressure[0],    w_->txtPressure[0], w_->OptionTemperature[0],
+                                        w_->txtTemperature[0],    w_->OptionMassFlow[0], w_->txtMassFlow[0]};
+  EXPECT_EQ(tab, fields);
+  std::vector<QWidget*> back(fields.rbegin() + 1, fields.rend());
   back.push_back(w_->txtMW);
-  EXPECT_EQ(walk(w_->txtMassFlow[0], Qt::Key_Up, Qt::NoModifier), back);
+  EXPECT_EQ(walk(w_->txtMassFlow[0], Qt::Key_Backtab, Qt::ShiftModifier, 6), back);
+  for (std::size_t i = 0; i < fields.size(); i += 2) {
+    walk(i == 0 ? w_->txtMW : fields[i - 1], Qt::Key_Tab, Qt::NoModifier, 1);
+    ASSERT_EQ(QApplication::focusWidget(), fields[i]);
+    EXPECT_TRUE(test_support::FocusShown(fields[i])) << i;
+  }
   EXPECT_EQ(w_->txtMW->text(), "29");
   EXPECT_EQ(w_->txtMassFlow[0]->text(), "100");
-  EXPECT_EQ(w_->txtVolFlow[0]->text(), "");  // nothing calculated
   EXPECT_TRUE(sink_.messages.empty()) << Messages();
+}
+
+// The units chosen by the keys alone, from the box the window opens in:
+// Tab to a unit, Right or Left to the one wanted, its box opens for typing
+// as a click on the unit opens it, and Enter goes on from box to box.
+TEST_F(GasWindow, TheUnitsAreChosenByTheKeysAlone) {
+  w_->txtMW->setFocus(Qt::TabFocusReason);
+  Pump();
+  Press(Qt::Key_Tab);  // the pressure's unit, mmHgA
+  for (int i = 0; i < 3; ++i) Press(Qt::Key_Right);
+  ASSERT_EQ(QApplication::focusWidget(), w_->OptionPressure[3]);  // bar A
+  EXPECT_TRUE(w_->OptionPressure[3]->isChecked());
+  EXPECT_TRUE(w_->txtPressure[3]->isEnabled());
+  EXPECT_FALSE(w_->txtPressure[0]->isEnabled());
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w_->txtPressure[3]);
+  QTest::keyClicks(w_->txtPressure[3], "1");
+  Press(Qt::Key_Tab);  // the temperature's unit: Left goes round to degrees C
+  Press(Qt::Key_Left);
+  EXPECT_TRUE(w_->OptionTemperature[1]->isChecked());
+  Press(Qt::Key_Down);
+  ASSERT_EQ(QApplication::focusWidget(), w_->txtTemperature[1]);
+  QTest::keyClicks(w_->txtTemperature[1], "20");
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_Right);  // kg/hr
+  EXPECT_TRUE(w_->OptionMassFlow[1]->isChecked());
+  Press(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), w_->txtMassFlow[1]);
+  QTest::keyClicks(w_->txtMassFlow[1], "45.36");
+  Press(Qt::Key_Tab);  // the mode: "Enter Volumetric Flow" and back
+  ASSERT_EQ(QApplication::focusWidget(), w_->OptionMassVolume[0]);
+  Press(Qt::Key_Right);
+  EXPECT_TRUE(w_->frameVolumetricFlow->isEnabled());
+  EXPECT_FALSE(w_->frameMassFlow->isEnabled());
+  Press(Qt::Key_Right);
+  EXPECT_TRUE(w_->OptionMassVolume[0]->isChecked());
+  EXPECT_TRUE(w_->frameMassFlow->isEnabled());
+  Press(Qt::Key_Return);  // on to Calculate, and Enter there calculates
+  ASSERT_EQ(QApplication::focusWidget(), w_->cmdCalculate);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(w_->txtPressure[0]->text(), "750.06");
+  EXPECT_EQ(w_->txtTemperature[0]->text(), "68.00");
+  EXPECT_EQ(w_->txtMassFlow[0]->text(), "100.00");
 }
 
 TEST_F(GasWindow, EnteringABoxEmptiesTheUnselectedBoxes) {
@@ -111,12 +168,13 @@ TEST_F(GasWindow, ABoxThatIsNotANumberInItsRangeCannotBeLeft) {
   QLineEdit* const pressure = w_->txtPressure[0];
   QLineEdit* const flow = w_->txtMassFlow[0];
   const Row rows[] = {
-      {temperature, "", true},     {temperature, "1,5", true}, {temperature, "x", true},
+      {temperature, "", false},    {temperature, "1,5", true}, {temperature, "x", true},
       {temperature, "inf", true},  {temperature, "nan", true}, {temperature, "5f", true},
       {temperature, "1.5", false}, {temperature, "-40", false},
       {pressure, "-1", true},      {pressure, "1e999", true},  {pressure, "0", false},
       {flow, "0", true},           {flow, "-100", true},       {flow, "inf", true},
-      {flow, "1e30", false},       {w_->txtMW, "0", true},     {w_->txtMW, "29", false},
+      {flow, "1e30", false},       {flow, "", false},          {w_->txtMW, "0", true},
+      {w_->txtMW, "29", false},    {w_->txtMW, "", false},
   };
   for (const Row& r : rows) {
     Type(r.box, r.text);
@@ -126,6 +184,27 @@ TEST_F(GasWindow, ABoxThatIsNotANumberInItsRangeCannotBeLeft) {
     // A refused text is replaced before the next row.
     if (r.stays) Type(r.box, "1");
   }
+}
+
+// An empty box is no number, but the user may leave it on the way to
+// another box, by any key; Calculate refuses it and says why.
+TEST_F(GasWindow, AnEmptyBoxCanBeLeftAndCalculateSaysWhy) {
+  struct Row {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Row& r : {Row{Qt::Key_Up, Qt::NoModifier}, Row{Qt::Key_Tab, Qt::NoModifier},
+                       Row{Qt::Key_Backtab, Qt::ShiftModifier}, Row{Qt::Key_Return, Qt::NoModifier}}) {
+    SCOPED_TRACE(QKeySequence(r.key).toString().toStdString());
+    Type(w_->txtMassFlow[0], "");
+    Press(r.key, r.modifiers);
+    EXPECT_NE(QApplication::focusWidget(), w_->txtMassFlow[0]);
+    EXPECT_EQ(Colour(w_->txtMassFlow[0]), shell::PaletteColour(15));
+  }
+  EXPECT_EQ(Messages(), "");
+  w_->cmdCalculate->click();
+  EXPECT_EQ(Messages(),
+            "The mass flow must be a number from 0.0242616 to 1.53276E+39 #/hr with the other values as entered.\n");
 }
 
 // A result longer than its box's usual width keeps its fixed form whole, and

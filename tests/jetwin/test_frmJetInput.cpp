@@ -633,6 +633,105 @@ TEST_F(InputWindow, EnterAndTheArrowKeysWalkDownTheEnabledColumn) {
   EXPECT_EQ(Doc().JetFileChanged, 0);       // nor do the moves change the case
 }
 
+// The keys go round each page both ways: Shift+Tab and Up from the page's
+// first box go to its last field (its help box), as Tab from there comes
+// round to the first box.
+TEST_F(InputWindow, ShiftTabFromTheFirstBoxGoesRoundToTheLastField) {
+  struct Row {
+    int page;
+    QLineEdit* first;
+    QPlainTextEdit* last;
+  };
+  const Row rows[] = {
+      {0, w_->txtInput[0], w_->txtboxMainInputDescription},
+      {1, w_->txtCpph[0], w_->txtboxCondensibleInputDescription},
+      {2, w_->txtNCpph[0], w_->txtboxNCInputDescription},
+      {3, w_->txtHeadingInput[0], w_->txtboxMaterialInputDescription},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.page);
+    w_->ShowPage(r.page);
+    Pump();
+    ASSERT_EQ(Focus(), r.first);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focus(), r.last);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), r.first);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Focus(), r.last);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Focus(), r.first);
+    EXPECT_EQ(w_->SStabInput->currentIndex(), r.page);
+  }
+  EXPECT_EQ(Doc().JetFileChanged, 0);
+}
+
+// The options chosen by the keys alone, from the box the window opens in:
+// Tab reaches each group at its chosen option, Right and Left choose in it
+// as a click does (the units switch the columns and captions, every choice
+// marks the case changed), and Down goes on to the next field.
+TEST_F(InputWindow, TheOptionsAreChosenByTheKeysAlone) {
+  ASSERT_EQ(Focus(), w_->txtInput[0]);
+  const auto tab_to = [this](QWidget* field) {
+    for (int i = 0; i < 30 && Focus() != field; ++i) Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), field);
+  };
+  tab_to(w_->OptionUnits[0]);
+  EXPECT_EQ(Doc().JetFileChanged, 0);
+  Press(Qt::Key_Right);
+  EXPECT_EQ(Focus(), w_->OptionUnits[1]);
+  EXPECT_EQ(Doc().JetInput.OptionUnits, 1);
+  EXPECT_FALSE(w_->txtInput[0]->isEnabled());
+  EXPECT_TRUE(w_->txtInputA[0]->isEnabled());
+  EXPECT_EQ(w_->lblInput[7]->text(), "Cost of steam ($/metric ton)");
+  EXPECT_EQ(Doc().JetFileChanged, 1);
+  EXPECT_EQ(Help(w_->txtboxMainInputDescription).toStdString(), jetui::kUnitsHelp);
+  Press(Qt::Key_Down);  // the condenser type: Direct Contact, two to the right
+  ASSERT_EQ(Focus(), w_->OptionCondenserType[0]);
+  Press(Qt::Key_Right);
+  Press(Qt::Key_Right);
+  EXPECT_EQ(Focus(), w_->OptionCondenserType[2]);
+  EXPECT_EQ(Doc().JetInput.OptionCondenserType, 2);
+  EXPECT_EQ(Help(w_->txtboxMainInputDescription).toStdString(), jetui::kCondenserTypeHelp);
+  Press(Qt::Key_Tab);  // 2 Stages: Left goes round from Automatic past 1 Stage
+  ASSERT_EQ(Focus(), w_->OptionStages[0]);
+  Press(Qt::Key_Left);
+  Press(Qt::Key_Left);
+  EXPECT_EQ(Focus(), w_->OptionStages[3]);
+  EXPECT_EQ(Doc().JetInput.OptionStages, 3);
+  EXPECT_EQ(w_->OptionStages[3]->text(), "2 Stages");
+  tab_to(w_->OptionCycles[0]);
+  Press(Qt::Key_Right);
+  EXPECT_EQ(Doc().JetInput.OptionCycles, 1);
+  tab_to(w_->OptionOptimize[0]);
+  Press(Qt::Key_Right);
+  EXPECT_EQ(Doc().JetInput.OptionOptimize, 1);
+  EXPECT_EQ(Help(w_->txtboxMainInputDescription).toStdString(), jetui::kOptimizeHelp);
+  // Each group is one field, at its chosen option, both ways.
+  const std::vector<QWidget*> chosen = {w_->OptionUnits[1], w_->OptionCondenserType[2], w_->OptionStages[3],
+                                        w_->chkboxLRVP, w_->OptionCycles[1], w_->chkboxPreCondenser,
+                                        w_->OptionOptimize[1]};
+  for (auto it = chosen.rbegin() + 1; it != chosen.rend(); ++it) {
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Focus(), *it) << (*it)->objectName().toStdString();
+  }
+  for (auto it = chosen.begin() + 1; it != chosen.end(); ++it) {
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), *it) << (*it)->objectName().toStdString();
+  }
+  // Down goes on round the page to the first box typed in, a metric one.
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(Focus(), w_->txtInputA[0]);
+  // What the keys chose is the case's.
+  EXPECT_EQ(Doc().JetInput.OptionUnits, 1);
+  EXPECT_EQ(Doc().JetInput.OptionCondenserType, 2);
+  EXPECT_EQ(Doc().JetInput.OptionStages, 3);
+  EXPECT_EQ(Doc().JetInput.OptionCycles, 1);
+  EXPECT_EQ(Doc().JetInput.OptionOptimize, 1);
+  EXPECT_FALSE(w_->chkboxLRVP->isChecked());
+}
+
 TEST_F(InputWindow, DisabledTwinsLookDisabled) {
   // Standard units: the metric column is disabled, empty or not.
   const QColor disabled = QApplication::palette().color(QPalette::Disabled, QPalette::Base);

@@ -296,14 +296,17 @@ TEST_F(TCWindowTest, TabbingOntoTheTabsFocusesTheFirstBoxOfThePage) {
   EXPECT_EQ(Focus(), w->txtHeadingInput[0]);
   EXPECT_EQ(w->txtboxinputdescription->toPlainText().toStdString(), tc::kHeadingHelp);
   // From the last list the Tab key goes round to the tabs, and on into
-  // "Item:".
+  // "Item:"; Shift+Tab and Up from "Item:" go back round to the last list.
   w->cmboJetCode->setFocus(Qt::TabFocusReason);
   Pump();
   for (int i = 0; i < 3 && Focus() != w->txtHeadingInput[0]; ++i) Press(Qt::Key_Tab);
   EXPECT_EQ(Focus(), w->txtHeadingInput[0]);
-  w->SStabInput->tabBar()->setFocus(Qt::BacktabFocusReason);
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Focus(), w->cmboJetCode);
+  w->txtHeadingInput[0]->setFocus(Qt::TabFocusReason);
   Pump();
-  EXPECT_EQ(Focus(), w->txtHeadingInput[0]);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(Focus(), w->cmboJetCode);
   // On page 0 with metric units: the first metric box.
   QTest::mouseClick(w->SStabInput->tabBar(), Qt::LeftButton, Qt::NoModifier,
                     w->SStabInput->tabBar()->tabRect(0).center());
@@ -311,6 +314,43 @@ TEST_F(TCWindowTest, TabbingOntoTheTabsFocusesTheFirstBoxOfThePage) {
   w->SStabInput->tabBar()->setFocus(Qt::TabFocusReason);
   Pump();
   EXPECT_EQ(Focus(), w->txtInputA[0]);
+}
+
+// The units by the keys alone, from the box the window opens in: Shift+Tab
+// goes round to the units (the page's last field), Right chooses metric
+// as a click does, Tab goes round to the first metric box; Left goes back
+// to standard units.
+TEST_F(TCWindowTest, TheUnitsAreChosenByTheKeysAlone) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(Focus(), w->txtInput[0]);
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(Focus(), w->OptionUnits[0]);
+  EXPECT_EQ(doc_.TCData.TCChanged, 0);
+  Press(Qt::Key_Right);
+  EXPECT_EQ(Focus(), w->OptionUnits[1]);
+  EXPECT_TRUE(w->OptionUnits[1]->isChecked());
+  EXPECT_EQ(doc_.TCInput.OptionUnits, 1);
+  EXPECT_EQ(doc_.TCData.TCChanged, 1);
+  for (int i = 0; i <= 5; ++i) {
+    EXPECT_FALSE(w->txtInput[static_cast<std::size_t>(i)]->isEnabled()) << i;
+    EXPECT_TRUE(w->txtInputA[static_cast<std::size_t>(i)]->isEnabled()) << i;
+  }
+  EXPECT_EQ(w->txtboxMainInputDescription->toPlainText().toStdString(), tc::kUnitsHelp);
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), w->txtInputA[0]);
+  QTest::keyClicks(w->txtInputA[0], "1");
+  EXPECT_EQ(w->txtInput[0]->text(), "14.5038");
+  // Up from the first box goes round as Shift+Tab does.
+  Press(Qt::Key_Up);
+  ASSERT_EQ(Focus(), w->OptionUnits[1]);
+  Press(Qt::Key_Left);
+  EXPECT_TRUE(w->OptionUnits[0]->isChecked());
+  EXPECT_EQ(doc_.TCInput.OptionUnits, 0);
+  EXPECT_TRUE(w->txtInput[0]->isEnabled());
+  EXPECT_FALSE(w->txtInputA[0]->isEnabled());
+  Press(Qt::Key_Down);
+  EXPECT_EQ(Focus(), w->txtInput[0]);
 }
 
 // A refused case never leaves the input window: the results window shows
