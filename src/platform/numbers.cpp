@@ -245,4 +245,11 @@ std::string TrimRight(std::string_view s) {
   return std::string(s.substr(0, e));
 }
 
+std::string Upper(std::string_view s) {
+  std::string u(s);
+  for (char& c : u)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return u;
+}
+
 }  // namespace platform

@@ -108,5 +108,8 @@ std::string Trim(std::string_view s);
 // Text trimmed of blanks (space and tab) at its right end only: leading
 // blanks stay.
 std::string TrimRight(std::string_view s);
+// Text with its ASCII letters in capitals; every other byte (a UTF-8
+// character among them) as it stands.
+std::string Upper(std::string_view s);
 
 }  // namespace platform

@@ -194,7 +194,7 @@ void PrintPricingOutput(KSPrice& window) {
   if (!doc) return;
   shell::PrintDocuments("Print Price", window, {}, {"pricing output", false},
                         [&window, doc, level](const platform::PrintContext& context) {
-                          return RunPricing(level, PricingCaseFromDesign(*doc, context.date), window.Inputs(),
+                          return RunPricing(level, PricingCaseFromDesign(*doc, context), window.Inputs(),
                                             window.AgentText(), context)
                               .Documents;
                         });
