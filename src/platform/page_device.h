@@ -67,7 +67,6 @@ class PageDevice {
   virtual ~PageDevice() = default;
 
   // Font.
-  void SetFontName(const std::string& name) { font_.name = name; }
   void SetFontSize(double points) { font_.size = points; }
   void SetFontBold(bool bold) { font_.bold = bold; }
   void SetFont(const std::string& name, double points, bool bold = false) {
@@ -112,8 +111,6 @@ class PageDevice {
   // "Print text"), the position then moves to the left edge of the next
   // line; without it ("Print text;") it stays just after the text.
   void Print(const std::string& text, bool new_line = true);
-  // Prints a line of text (Print with new_line).
-  void PrintLine(const std::string& text) { Print(text, true); }
 
   // Strokes in scale units.
   void Line(double x1, double y1, double x2, double y2);

@@ -35,7 +35,6 @@ class KWindow : public QWidget {
   // key presses before its controls: Enter elsewhere moves to the next field
   // and is swallowed, Down and Up move to the next and previous field.
   void SetKeyboardConventions(bool on) { keyboard_conventions_ = on; }
-  bool KeyboardConventions() const { return keyboard_conventions_; }
 
   // Names the window as its constructor does first: its object name (the
   // old form name), its caption and the help topic F1 opens in it.
