@@ -44,7 +44,7 @@ namespace {
 // then `found` is false).
 double RawLeadingNumber(std::string_view text, bool* found = nullptr) {
   // Collect the characters of the number, skipping blanks, tabs and line
-  // breaks wherever they stand, as the old conversion did.
+  // breaks wherever they stand, as the old platform's conversion did.
   std::string num;
   bool seen_digit = false, seen_point = false, in_exponent = false, exponent_sign_ok = false;
   bool exponent_digit = false;

@@ -86,7 +86,7 @@ struct PrintoutNames {
 };
 
 // The errors a printout's pages raise of their own, numbered as the old
-// runtime numbered them.
+// platform numbered them.
 inline constexpr FileErrorCode kErrDivisionByZero{11, "Division by zero"};
 inline constexpr FileErrorCode kErrInternal{51, "Internal error"};
 

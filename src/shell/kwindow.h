@@ -1,11 +1,10 @@
 #pragma once
-// The base of the program's windows. It gives every window the shared
-// placement (applied when the window is activated, saved when it is
-// deactivated or resized), the old activation event, Enter on a focused
-// button pressing it, the keyboard conventions of the input windows (and the
-// access key guard: an Alt chord that is no access key types nothing) and
-// the rule that a window is hidden rather than destroyed when the user
-// closes it.
+// The base of the program's windows. It gives every window the shared placement
+// (applied when the window is activated, saved when it is deactivated or
+// resized), the old platform's activation event, Enter on a focused button
+// pressing it, the keyboard conventions of the input windows (and the access
+// key guard: an Alt chord that is no access key types nothing) and the rule
+// that a window is hidden rather than destroyed when the user closes it.
 #include <QWidget>
 
 #include "shell/window_switching.h"
@@ -41,9 +40,9 @@ class KWindow : public QWidget {
   void SetIdentity(const char* name, const QString& caption, int help_topic);
 
  protected:
-  // The activation of the old windows: runs once each time the window is
-  // opened (shown), before it is on the screen. The base applies the shared
-  // placement; windows that override it call the base.
+  // The activation of the old platform's windows: runs once each time the
+  // window is opened (shown), before it is on the screen. The base applies the
+  // shared placement; windows that override it call the base.
   virtual void FormActivate();
   // Runs when another window becomes active (not when a modal box opens
   // over this one); the base saves the placement.

@@ -177,7 +177,7 @@ void frmMollier::clearoutput() {
 void frmMollier::SetLabels() {
   clearoutput();
   const bool metric = !OptionUnits[0]->isChecked();
-  // The old caption doubled its ampersand to show one.
+  // On the old platform the caption doubled its ampersand to show one.
   Label1->setText(metric ? "\u00B0C (0 = D&S)" : "\u00B0F (0 = D&S)");
   Label11->setText(metric ? "j/gram" : "Btu/lb");
   Label12->setText(metric ? "j/gram-C " : "Btu/\u00B0F/lb");
