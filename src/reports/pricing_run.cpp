@@ -59,13 +59,13 @@ enum HeadingLine : std::size_t {
 };
 
 void PutHeadingLabels(platform::TemplatePage& P) {
-  PutText(P[kCustomerLine], "Customer:", 4);
-  PutText(P[kCustomerLine], "Date:", 55);
-  PutText(P[kUserLine], "User Name:", 4);
-  PutText(P[kUserLine], "Estimator:", 55);
-  PutText(P[kItemLine], "Item:", 4);
-  PutText(P[kItemLine], "EG:", 55);
-  PutText(P[kDescriptionLine], "Description:", 4);
+  PutTexts(P, {{kCustomerLine, 4, "Customer:"},
+               {kCustomerLine, 55, "Date:"},
+               {kUserLine, 4, "User Name:"},
+               {kUserLine, 55, "Estimator:"},
+               {kItemLine, 4, "Item:"},
+               {kItemLine, 55, "EG:"},
+               {kDescriptionLine, 4, "Description:"}});
   P[kHeadingRule] = Rule();
 }
 
@@ -226,15 +226,17 @@ constexpr std::size_t kSlotFirstLine[] = {0, 30, 26, 22};
 
 platform::TemplatePage BreakdownPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r) {
   platform::TemplatePage P(kBreakdownLines, kPricingWidth);
-  PutText(P[kCompanyLine], platform::Upper(c.CompanyHeading), 27);
-  PutText(P[kTitleLine], "Kestrova Pricing Breakdown Summary", 20);
+  PutTexts(P, {{kCompanyLine, 27, platform::Upper(c.CompanyHeading)},
+               {kTitleLine, 20, "Kestrova Pricing Breakdown Summary"},
+               {kBreakdownTitle, 32, "PRICING BREAKDOWN"},
+               {kColumnsLine, 4, "Description"},
+               {kColumnsLine, 22, "Materials"},
+               {kColumnsLine, 39, "Hours"},
+               {kColumnsLine, 53, "Cost"},
+               {kColumnsLine, 65, "Weight"},
+               {kTotalsLine, 4, "TOTALS:------>"},
+               {kNoteLine, 4, "*Note: Tubing prices shown have 50% premium over mill $"}});
   PutHeadingLabels(P);
-  PutText(P[kBreakdownTitle], "PRICING BREAKDOWN", 32);
-  PutText(P[kColumnsLine], "Description", 4);
-  PutText(P[kColumnsLine], "Materials", 22);
-  PutText(P[kColumnsLine], "Hours", 39);
-  PutText(P[kColumnsLine], "Cost", 53);
-  PutText(P[kColumnsLine], "Weight", 65);
   const char* const stage_labels[] = {"", "C.............", "B.............", "A.............", "AA............"};
   for (int s = 1; s <= 4; ++s) PutText(P[kStage1Line + 1 - static_cast<std::size_t>(s)], stage_labels[s], 4);
   const char* const slot_labels[] = {"", "AC-less tubes.", "C2-less tubes.", "C1-less tubes."};
@@ -244,8 +246,6 @@ platform::TemplatePage BreakdownPage(const PricingCase& c, const PricingInputs& 
     PutText(P[first + 1], "-tubes......", 6);
     PutText(P[first + 2], "-total......", 6);
   }
-  PutText(P[kTotalsLine], "TOTALS:------>", 4);
-  PutText(P[kNoteLine], "*Note: Tubing prices shown have 50% premium over mill $", 4);
 
   // The figures: a stage or condenser that was not priced keeps its labels.
   PlaceText(-1, P[kLaborRateLine], "Burdened Labor Rate: $" + platform::GeneralTextTrim(r.LaborRate), 4);
@@ -347,32 +347,32 @@ platform::TemplatePage QuotationSheetPage(const PricingCase& c, const PricingInp
   P[kInquiryLine] = Underlined(kInquiryLabel, kFieldEnd);
   P[kDesignationLine] = Underlined(kDesignationLabel, kFieldEnd);
   P[kDesignationRule] = Rule();
-  PutText(P[kCondenserTitle], "*** CONDENSER MATERIALS & DESIGN ***", 17);
-  PutText(P[kSidesLine], "PROCESS", 50);
-  PutText(P[kSidesLine], "WATER", 61);
-  PutText(P[kProcessSideLine], "Process Side", 4);
-  Underscores(P[kProcessSideLine], 16, 29);
-  PutText(P[kProcessSideLine], "Design Press", 33);
-  PutText(P[kProcessSideLine], "FV&", 47);
-  PutText(P[kTubeSheetsLine], "Tube Sheets", 4);
-  Underscores(P[kTubeSheetsLine], 15, 29);
-  PutText(P[kTubeSheetsLine], "Hydro Test Press", 33);
-  PutText(P[kWaterSideLine], "Water Side", 4);
-  Underscores(P[kWaterSideLine], 14, 29);
-  PutText(P[kWaterSideLine], "Design Temp", 33);
+  // The condenser block: each material's field to column 29, then the
+  // design values' two fields, process and water, with their unit.
+  P[kProcessSideLine] = Underlined("Process Side", 29);
+  P[kTubeSheetsLine] = Underlined("Tube Sheets", 29);
+  P[kWaterSideLine] = Underlined("Water Side", 29);
+  P[kTubesLine] = Underlined("Tubes ", 29);
   for (std::size_t n = kProcessSideLine; n <= kWaterSideLine; ++n) {
     Underscores(P[n], 51, 56);
     Underscores(P[n], 60, 65);
-    PutText(P[n], n == kWaterSideLine ? "degF" : "psig", 68);
   }
-  PutText(P[kTubesLine], "Tubes", 4);
-  Underscores(P[kTubesLine], 10, 29);
-  PutText(P[kTubesLine], "O.D.", 33);
   Underscores(P[kTubesLine], 37, 48);
-  PutText(P[kTubesLine], "in", 50);
-  PutText(P[kTubesLine], "BWG", 54);
   Underscores(P[kTubesLine], 57, 62);
-  PutText(P[kTubesLine], "avg wall", 64);
+  PutTexts(P, {{kCondenserTitle, 17, "*** CONDENSER MATERIALS & DESIGN ***"},
+               {kSidesLine, 50, "PROCESS"},
+               {kSidesLine, 61, "WATER"},
+               {kProcessSideLine, 33, "Design Press"},
+               {kProcessSideLine, 47, "FV&"},
+               {kProcessSideLine, 68, "psig"},
+               {kTubeSheetsLine, 33, "Hydro Test Press"},
+               {kTubeSheetsLine, 68, "psig"},
+               {kWaterSideLine, 33, "Design Temp"},
+               {kWaterSideLine, 68, "degF"},
+               {kTubesLine, 33, "O.D."},
+               {kTubesLine, 50, "in"},
+               {kTubesLine, 54, "BWG"},
+               {kTubesLine, 64, "avg wall"}});
   P[kCondenserCodeLine] = Underlined("Construction Code Condensers: ", kFieldEnd);
   P[kCondenserRule] = Rule();
   PutText(P[kEjectorTitle], "*** EJECTOR MATERIALS ***", 23);
@@ -486,17 +486,17 @@ enum FaxLine : std::size_t {
 platform::TemplatePage CoverFaxPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
                                     const std::string& agent) {
   platform::TemplatePage P(kCoverFaxLines, kPricingWidth);
-  PutText(P[kFaxTitleLine], "URGENT - KESTROVA QUOTATION", 4);
-  PutText(P[kDateLine], "DATE:", 4);
-  PutText(P[kDateLine], "PAGE:", 45);
-  PutText(P[kDateLine], "1 of", 54);
+  PutTexts(P, {{kFaxTitleLine, 4, "URGENT - KESTROVA QUOTATION"},
+               {kDateLine, 4, "DATE:"},
+               {kDateLine, 45, "PAGE:"},
+               {kDateLine, 54, "1 of"},
+               {kToLine, 4, "TO:"},
+               {kToLine, 45, "EG NO:"},
+               {kFaxLine, 4, "FAX:"},
+               {kFaxLine, 45, "SUBJECT:"},
+               {kFromLine, 4, "FROM:"},
+               {kFromLine, 45, "ITEM:"}});
   Underscores(P[kDateLine], 59, 61);
-  PutText(P[kToLine], "TO:", 4);
-  PutText(P[kToLine], "EG NO:", 45);
-  PutText(P[kFaxLine], "FAX:", 4);
-  PutText(P[kFaxLine], "SUBJECT:", 45);
-  PutText(P[kFromLine], "FROM:", 4);
-  PutText(P[kFromLine], "ITEM:", 45);
   P[kFaxRule] = Rule();
   // The letter's lines end at the rule's end at the latest.
   const char* const first_paragraph[] = {

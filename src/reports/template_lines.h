@@ -51,6 +51,18 @@ inline void Underscores(std::string& line, int first, int last) {
   platform::PutText(line, std::string(static_cast<std::size_t>(std::max(0, last - first + 1)), '_'), first);
 }
 
+// A fixed text of a template: its line, the column it starts at and the
+// text.
+struct FixedText {
+  std::size_t line;
+  int column;
+  std::string text;
+};
+// Puts each text on its line of `page` from its column (platform::PutText).
+inline void PutTexts(platform::TemplatePage& page, const std::vector<FixedText>& texts) {
+  for (const FixedText& t : texts) platform::PutText(page[t.line], t.text, t.column);
+}
+
 // A label followed by underscores up to column `last`, from column 4.
 inline std::string Underlined(const std::string& text, int last = 71, int width = kTemplateWidth) {
   std::string line = From(4, text, width);
