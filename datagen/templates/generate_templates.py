@@ -312,7 +312,8 @@ def ejector():
 # centre line to the vapour inlet's centre line; C: front head face to the
 # water nozzle centre line; D: shell axis to the vapour inlet face; E: shell
 # axis to the condensate outlet face; F: saddle spacing; G: shell axis to the
-# floor (the base of the saddles).
+# floor (the base of the saddles). E is never less than G (the same, or a few
+# inches more): the condensate outlet reaches down to the saddles' base.
 
 def horizontal_condenser(front, rear, even):
     name = "N%sE%s%s.CAD" % (front, rear, "E" if even else "O")
@@ -390,16 +391,18 @@ def horizontal_condenser(front, rear, even):
     xvo = x_ts1 + 12.0
     c.nozzle_up(xvo, yc + r, yc + r + 5.0, 3.0)
     # The condensate outlet stands between the rear saddle and the rear
-    # tube sheet, so that E's extension line runs under the rear head to the
-    # right, clear of the saddle, with its texts below that line.
+    # tube sheet and passes down clear of the saddle to the saddles' base,
+    # its flange face level with it: E and G share the extension line from
+    # there to the right, and the outlet's texts stand right of it, above
+    # that line and under the rear head.
     xco = x_ts2 - 8.0
-    c.nozzle_down(xco, yc - r, yc - r - 6.0, 2.5)
+    c.nozzle_down(xco, yc - r, floor, 2.5)
     if even:
         c.connection(xvi, y_vi, xvi - 22.0, y_vi + 14.0, "VI?", "VAPOR IN", origin=1)
     else:   # beside the tall inlet, below the dimensions above the shell
         c.connection(xvi - 5.0, y_vi - 6.0, xvi - 25.0, y_vi - 6.5, "VI?", "VAPOR IN", origin=1)
     c.connection(xvo, yc + r + 5.0, xvo + 4.0, yc + r + 24.0, "VO?", "VENT", origin=1)
-    c.connection(xco + 1.0, yc - r - 6.4, xco + 4.0, yc - r - 11.0, "CO?", "CONDENSATE", origin=1, extra="NPT")
+    c.connection(xco + 1.25, 30.65, xco + 7.0, 30.5, "CO?", "CONDENSATE", origin=1, extra="NPT")
     # Saddles.
     xs1, xs2 = x_ts1 + 12.0, x_ts2 - 20.0
     for xs in (xs1, xs2):
@@ -414,14 +417,15 @@ def horizontal_condenser(front, rear, even):
     c.hdim(xw, xvi, ytop, "B?", ext_from=(yc + r + 9.0 if even else yc + hw, y_vi + 1.0))
     # C above, on the extension lines of A and B, its text left of the span.
     c.hdim(x_front, xw, ytop - 6.0, "C?", outside="low")
-    # D, E and G share one extension line from the shell axis (G's, the
-    # longest). The program leaves E out, with its own extension line, when
-    # the condensate outlet is small.
+    # D, E and G share one extension line from the shell axis, E and G one
+    # from the condensate outlet's flange at the saddles' base (both G's, the
+    # outer one). The program leaves E out when the condensate outlet is
+    # small; the lines it shares stay for G.
     x_axis = x_rear + 1.0 if rear == "L" else x_rear + 0.5
     c.vdim(yc, y_vi, x_rear + 8.0, "D?", ext_from=(None, xvi + 6.0))
-    c.vdim(yc - r - 6.0, yc, x_rear + 8.0, "E?", ext_from=(xco + 1.25 + 0.09 * c.scale, None))
+    c.vdim(floor, yc, x_rear + 8.0, "E?")
     c.hdim(xs1, xs2, floor - 8.0, "F?", ext_from=(floor, floor))
-    c.vdim(floor, yc, x_rear + 15.0, "G?", ext_from=(xs2 + 7.0, x_axis))
+    c.vdim(floor, yc, x_rear + 15.0, "G?", ext_from=(xco + 1.25 + 0.09 * c.scale, x_axis))
     c.title_block("HORIZONTAL SURFACE CONDENSER")
     return c
 

@@ -194,7 +194,9 @@ DpCase dpVac::CurrentCase() const {
 }
 
 void dpVac::ShowCase(const DpCase& c) {
-  for (int i = 1; i <= kDpBoxes; ++i) txtEV[static_cast<std::size_t>(i)]->setText(Q(c.txtEV(i)));
+  // A box text longer than a box holds stays whole, so that Calculate reads
+  // what the file holds ("5", blanks and "abc" is no count of 5).
+  for (int i = 1; i <= kDpBoxes; ++i) shell::SetWholeText(txtEV[static_cast<std::size_t>(i)], Q(c.txtEV(i)));
   OptionCalculationMethod[c.method == kMethodHEI ? 0 : 1]->setChecked(true);
   mnuStandardUnits->setChecked(c.standard_units);
   mnuMetricUnits->setChecked(!c.standard_units);

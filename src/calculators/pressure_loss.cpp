@@ -117,6 +117,9 @@ int FittingRow(int box) { return box <= kBoxSwingCheck ? box - 7 : box - 6; }
 }  // namespace
 
 bool FittingCountTaken(const std::string& text) {
+  // A fraction too small for a double ("1E-400") reads as 0 but is no whole
+  // count, as "1E-1" is none.
+  if (platform::LeadingNumberUnderflows(text)) return false;
   const std::optional<double> n = BoxNumber(text, BoxRange::kFromZero, 0.0);
   return n && *n <= kMaxFittingCount && std::floor(*n) == *n;
 }

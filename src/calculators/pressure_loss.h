@@ -42,7 +42,8 @@ inline constexpr int kBoxSwingCheck = 14;
 // the report's quantity is the count its equivalent length used.
 inline constexpr int kMaxFittingCount = 9999;
 // Whether a fitting box's text is such a count: the whole text one number
-// (an empty text is 0); "5abc", "nan" and "inf" are none.
+// (an empty text is 0); "5abc", "nan", "inf", "1E+999" and "1E-400" (a
+// fraction too small for a double) are none.
 bool FittingCountTaken(const std::string& text);
 // The refusal of fitting box `box`: the fitting it counts and the range.
 std::string FittingCountMessage(int box);

@@ -93,18 +93,27 @@ CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure
     return out;
   }
 
-  // Throat: volume of motive steam and load at the throat state, at the
-  // smaller of 90 % of sonic velocity and the mixed-stream velocity.
-  const float q = F32((static_cast<double>(ml) * load + load) * m.ThroatV);
-  const float c = F32(SonicVelocity(m.ThroatT));
-  const float v = F32(platform::MinOf(0.9 * c, m.MixVelocity));
-  const float d = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / platform::kPiShort));
+  // Throat: motive steam and load at the throat state.
+  const float d = SizeThroat(static_cast<double>(ml) * load + load, m.ThroatT, m.ThroatV, m.MixVelocity,
+                             ThroatFigures::kHeld32)
+                      .Dia;
   const float dia = p2 <= 700 ? F32(d / 1.05) : F32(d / 1.1);
 
   ml = F32(static_cast<double>(ml) * NozzleCorrection(dia));
   out.ML = ml;
   out.Dia = dia;
   out.Size = SizeFromDia(dia);
+  return out;
+}
+
+ThroatSize SizeThroat(double Flow, float ThroatT, float ThroatV, float MixVelocity, ThroatFigures Held) {
+  const bool held32 = Held == ThroatFigures::kHeld32;
+  const double sonic = SonicVelocity(ThroatT);
+  const double volume = Flow * ThroatV;  // ft3/h
+  ThroatSize out;
+  out.Velocity = F32(platform::MinOf(0.9 * (held32 ? F32(sonic) : sonic), MixVelocity));
+  out.Dia = F32(std::sqrt((held32 ? F32(volume) : volume) / 3600.0 / out.Velocity * 144.0 * 4.0 /
+                          platform::kPiShort));
   return out;
 }
 

@@ -54,6 +54,26 @@ struct CalcEjectorStageResult {
 CalcEjectorStageResult CalcEjectorStage(float P1, float P2, float MotivePressure, float MotiveTemp,
                                         float Load, platform::RunReporter& messages);
 
+// The throat of a steam-jet stage passing Flow lb/h (motive steam and load)
+// at the throat state the stage model gives (temperature ThroatT deg F,
+// specific volume ThroatV ft3/lb, mixed-stream velocity MixVelocity ft/s):
+// the velocity there is the smaller of 90 % of the sonic velocity of water
+// vapour, sqrt((T + 460) x 64631.84 / 18) ft/s, and the mixed stream's; the
+// diameter is that of a circle passing the volume flow at that velocity,
+// sqrt(Q / 3600 / V x 144 x 4 / 3.14159) in. Velocity and diameter are
+// 32-bit results.
+//
+// The ejector stages hold the sonic velocity and the volume flow Q (ft3/h)
+// as 32-bit values on the way (ThroatFigures::kHeld32); the thermo-compressor
+// carries both in double (kDouble). The two orders may differ in the last
+// bit of the diameter, and each keeps its own.
+enum class ThroatFigures { kHeld32, kDouble };
+struct ThroatSize {
+  float Velocity = 0;  // ft/s
+  float Dia = 0;       // in
+};
+ThroatSize SizeThroat(double Flow, float ThroatT, float ThroatV, float MixVelocity, ThroatFigures Held);
+
 // Scales a motive ratio computed for 100 psig dry saturated steam to the
 // motive pressure (capped at 200 psig), by the entropy rise of each motive
 // steam throttled to the stage discharge P2 (mmHgA). Exactly 1 at 100 psig.

@@ -184,12 +184,10 @@ void CalcEfficiencies(DesignModel& model, const Int16& NStages, platform::RunRep
 
     // Throat diameter for the equivalent load plus the motive steam at the
     // throat state.
-    const float q = F32((static_cast<double>(model.StageRes(s, kStageEquivLoad)) +
-                         model.StageRes(s, kStageMotiveFlow)) *
-                        m.ThroatV);
-    const float c = F32(std::sqrt((m.ThroatT + 460.0) * 64631.84 / 18.0));
-    const float v = F32(platform::MinOf(0.9 * c, m.MixVelocity));
-    model.StageRes(s, kStageModelThroat) = F32(std::sqrt(q / 3600.0 / v * 144.0 * 4.0 / platform::kPiShort));
+    model.StageRes(s, kStageModelThroat) =
+        SizeThroat(static_cast<double>(model.StageRes(s, kStageEquivLoad)) + model.StageRes(s, kStageMotiveFlow),
+                   m.ThroatT, m.ThroatV, m.MixVelocity, ThroatFigures::kHeld32)
+            .Dia;
   }
 }
 

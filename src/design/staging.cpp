@@ -65,16 +65,22 @@ void LoadRow(const platform::Mat1<float, kMaxStages, kMaxComponents>& table, int
   for (int i = 1; i <= kMaxComponents; ++i) loads(i) = table(stage, i);
 }
 
+// The margins on the motive steam of the stages ahead of the last: stage 2
+// and the stages ahead of condenser slot 3. The last stage has its own rule
+// (LastStageMotive).
+constexpr double kStage2Margin = 1.04;
+constexpr double kHighStageMargin = 1.07;
+
 // One ejector stage of an interstage trial: the stage from its suction
 // pressure ps to its discharge pd for the equivalent load, and its motive
-// steam with the 7 % margin. The discharge temperature Tdis is left to the
+// steam with the margin given. The discharge temperature Tdis is left to the
 // caller, which computes it only once the stage is known to stand.
 struct EjectorTrial {
   float ML = 0, Dia = 0, Size = 0, Motive = 0, Tdis = 0;
   Int16 Status = 0;
 };
 
-EjectorTrial TrialEjectorStage(DesignModel& model, float ps, float pd, float load,
+EjectorTrial TrialEjectorStage(DesignModel& model, float ps, float pd, float load, double margin,
                                platform::RunReporter& messages) {
   const CalcEjectorStageResult stage =
       CalcEjectorStage(ps, pd, model.MotivePressure, model.MotiveTemp, load, messages);
@@ -84,22 +90,44 @@ EjectorTrial TrialEjectorStage(DesignModel& model, float ps, float pd, float loa
   t.Dia = stage.Dia;
   t.Size = stage.Size;
   t.Status = stage.Status;
-  t.Motive = F32(D(t.ML) * load * 1.07);
+  t.Motive = F32(D(t.ML) * load * margin);
   return t;
 }
 
-// Stores a trial's ejector stage as stage `stage` of the design, discharging
-// at pd.
-void StoreEjectorStage(DesignModel& model, int stage, float pd, const EjectorTrial& t, float load,
-                       float tSuction) {
-  model.StageRes(stage, kStageDischargePressure) = pd;
-  model.StageRes(stage, kStageMotiveFlow) = t.Motive;
-  model.StageRes(stage, kStageML) = t.ML;
-  model.StageRes(stage, kStageSize) = t.Size;
-  model.StageRes(stage, kStageThroat) = t.Dia;
-  model.StageRes(stage, kStageEquivLoad) = load;
-  model.StageRes(stage, kStageSuctionTemp) = tSuction;
-  model.StageRes(stage, kStageDischargeTemp) = t.Tdis;
+// What a stage's row of StageRes records: its pressures (mmHgA), motive
+// steam (lb/h), motive ratio, size number (a pump's catalogue number),
+// throat (in), equivalent load (lb/h) and temperatures (deg F).
+struct StageRow {
+  float Suction = 0, Discharge = 0, Motive = 0, ML = 0, Size = 0, Dia = 0, Load = 0;
+  float TSuction = 0, TDischarge = 0;
+};
+
+// Stores row as stage `stage` of the design: every stage's row is written
+// here.
+void StoreStage(DesignModel& model, int stage, const StageRow& row) {
+  model.StageRes(stage, kStageSuctionPressure) = row.Suction;
+  model.StageRes(stage, kStageDischargePressure) = row.Discharge;
+  model.StageRes(stage, kStageMotiveFlow) = row.Motive;
+  model.StageRes(stage, kStageML) = row.ML;
+  model.StageRes(stage, kStageSize) = row.Size;
+  model.StageRes(stage, kStageThroat) = row.Dia;
+  model.StageRes(stage, kStageEquivLoad) = row.Load;
+  model.StageRes(stage, kStageSuctionTemp) = row.TSuction;
+  model.StageRes(stage, kStageDischargeTemp) = row.TDischarge;
+}
+
+// The row of a trial's ejector stage from ps to pd for the equivalent load,
+// its suction at tSuction.
+StageRow EjectorRow(float ps, float pd, const EjectorTrial& t, float load, float tSuction) {
+  return {.Suction = ps,
+          .Discharge = pd,
+          .Motive = t.Motive,
+          .ML = t.ML,
+          .Size = t.Size,
+          .Dia = t.Dia,
+          .Load = load,
+          .TSuction = tSuction,
+          .TDischarge = t.Tdis};
 }
 
 // The saturation pressure of water at t; ok false (and 0) where the steam
@@ -150,11 +178,9 @@ float GreatestSuctionSide(float pdis, float r, double k) {
 
 struct TwoStageTrial {
   float Pt = 0, Pf = 0;
-  float ML2 = 0, Dia2 = 0, Size2 = 0, Motive2 = 0, Tdis2 = 0;
-  Int16 Stage2Status = 0;
+  EjectorTrial Stage2;
   float Load1 = 0, T1 = 0;
-  float ML1 = 0, Dia1 = 0, Size1 = 0, Motive1 = 0, Tdis1 = 0;
-  Int16 Stage1Status = 0;
+  EjectorTrial Stage1;  // an ejector as stage 1
   Int16 PumpStatus = 0, Count = 0;
   LoadVector Loads;  // entering stage 1
 };
@@ -171,38 +197,28 @@ class TwoStageDesign {
     t = TwoStageTrial{};
     t.Pt = pt;
     LoadRow(model_.StageComp, 2, t.Loads);
-    const CalcEjectorStageResult stage2 =
-        CalcEjectorStage(p2_, pt, model_.MotivePressure, model_.MotiveTemp, load2_, messages_);
-    model_.SteamLookups |= stage2.Steam;
-    t.ML2 = stage2.ML;
-    t.Dia2 = stage2.Dia;
-    t.Size2 = stage2.Size;
-    t.Stage2Status = stage2.Status;
-    t.Motive2 = F32(D(t.ML2) * load2_ * 1.04);
-    t.Tdis2 = DischargeTemp(model_, t.ML2, pt, t2_, messages_);
-    t.Loads(1) = F32(D(t.Loads(1)) + t.Motive2);
+    EjectorTrial& stage2 = t.Stage2;
+    stage2 = TrialEjectorStage(model_, p2_, pt, load2_, kStage2Margin, messages_);
+    stage2.Tdis = DischargeTemp(model_, stage2.ML, pt, t2_, messages_);
+    t.Loads(1) = F32(D(t.Loads(1)) + stage2.Motive);
     if (slot2_) {
       t.Pf = FlashThroughSlot(model_, t.Loads, pt, kCompVpSlot2);
       t.Load1 = CalcEquivLoad(model_, t.Loads, model_.CondTemp2);
       t.T1 = model_.CondTemp2;
     } else {
       t.Pf = pt;
-      t.T1 = t.Tdis2;
-      t.Load1 = EquivLoadWithMotiveMargin(model_, t.Loads, t.Motive2, t.T1);
+      t.T1 = stage2.Tdis;
+      t.Load1 = EquivLoadWithMotiveMargin(model_, t.Loads, stage2.Motive, t.T1);
     }
   }
 
-  void EjectorTrial(float pt, TwoStageTrial& t) const {
+  void EjectorStage1Trial(float pt, TwoStageTrial& t) const {
     Upstream(pt, t);
-    const CalcEjectorStageResult stage1 =
-        CalcEjectorStage(t.Pf, pdis_, model_.MotivePressure, model_.MotiveTemp, t.Load1, messages_);
-    model_.SteamLookups |= stage1.Steam;
-    t.ML1 = stage1.ML;
-    t.Dia1 = stage1.Dia;
-    t.Size1 = stage1.Size;
-    t.Stage1Status = stage1.Status;
-    t.Motive1 = LastStageMotive(t.ML1, t.Load1);
-    t.Tdis1 = DischargeTemp(model_, t.ML1, pdis_, t.T1, messages_);
+    EjectorTrial& stage1 = t.Stage1;
+    // The last stage's motive steam has a rule of its own.
+    stage1 = TrialEjectorStage(model_, t.Pf, pdis_, t.Load1, 1.0, messages_);
+    stage1.Motive = LastStageMotive(stage1.ML, t.Load1);
+    stage1.Tdis = DischargeTemp(model_, stage1.ML, pdis_, t.T1, messages_);
   }
 
   void PumpTrial(float pt, Int16 pump, TwoStageTrial& t) const {
@@ -214,26 +230,16 @@ class TwoStageDesign {
   }
 
   void Store(const TwoStageTrial& t, bool pump, Int16 pumpNumber) const {
-    model_.StageRes(1, kStageSuctionPressure) = t.Pf;
-    model_.StageRes(1, kStageDischargePressure) = pdis_;
-    model_.StageRes(1, kStageMotiveFlow) = t.Motive1;
-    model_.StageRes(1, kStageML) = pump ? model_.LRVPRes(1, kLRVPResOverSize) : t.ML1;
-    model_.StageRes(1, kStageSize) = pump ? static_cast<float>(pumpNumber) : t.Size1;
-    model_.StageRes(1, kStageThroat) = t.Dia1;
-    model_.StageRes(1, kStageEquivLoad) = t.Load1;
     // A pump records its suction temperature too: the connection velocities
     // take the suction volume at it.
-    model_.StageRes(1, kStageSuctionTemp) = t.T1;
-    model_.StageRes(1, kStageDischargeTemp) = t.Tdis1;
+    StageRow row1 = EjectorRow(t.Pf, pdis_, t.Stage1, t.Load1, t.T1);
+    if (pump) {
+      row1.ML = model_.LRVPRes(1, kLRVPResOverSize);
+      row1.Size = static_cast<float>(pumpNumber);
+    }
+    StoreStage(model_, 1, row1);
     CopyRow(model_.StageComp, 1, t.Loads);
-    model_.StageRes(2, kStageDischargePressure) = t.Pt;
-    model_.StageRes(2, kStageMotiveFlow) = t.Motive2;
-    model_.StageRes(2, kStageML) = t.ML2;
-    model_.StageRes(2, kStageSize) = t.Size2;
-    model_.StageRes(2, kStageThroat) = t.Dia2;
-    model_.StageRes(2, kStageEquivLoad) = load2_;
-    model_.StageRes(2, kStageSuctionTemp) = t2_;
-    model_.StageRes(2, kStageDischargeTemp) = t.Tdis2;
+    StoreStage(model_, 2, EjectorRow(p2_, t.Pt, t.Stage2, load2_, t2_));
     model_.CondRes(2, kCondInletPressure) = t.Pt;
     model_.CondRes(2, kCondOutletPressure) = F32(kFlashFraction * t.Pt);
   }
@@ -274,22 +280,23 @@ void DesignTwoStagesEjector(const TwoStageDesign& design, float minRatio, LoadVe
   TwoStageTrial last;
   Int16 lastFailed = 0;
   const RunTrial run = [&](float pt) {
-    design.EjectorTrial(pt, last);
+    design.EjectorStage1Trial(pt, last);
     Loads = last.Loads;
-    const float total = F32(D(last.Motive1) + last.Motive2);
-    if (last.Stage2Status != 0 || last.Stage1Status != 0 || !(total < kNoDesignYet)) {
+    const EjectorTrial &stage2 = last.Stage2, &stage1 = last.Stage1;
+    const float total = F32(D(stage1.Motive) + stage2.Motive);
+    if (stage2.Status != 0 || stage1.Status != 0 || !(total < kNoDesignYet)) {
       // A stage that failed, or the one whose motive steam left the total
       // without a number or beyond any design.
-      lastFailed = last.Stage2Status != 0   ? 2
-                   : last.Stage1Status != 0 ? 1
-                   : last.Motive1 >= last.Motive2 ? 1
-                                                  : 2;
+      lastFailed = stage2.Status != 0                ? 2
+                   : stage1.Status != 0              ? 1
+                   : stage1.Motive >= stage2.Motive ? 1
+                                                     : 2;
       return TrialResult{TrialOutcome::Failed, total};
     }
     return TrialResult{TrialOutcome::Done, total};
   };
   const StoreTrial store = [&] {
-    result.TotalMotive = F32(D(last.Motive1) + last.Motive2);
+    result.TotalMotive = F32(D(last.Stage1.Motive) + last.Stage2.Motive);
     design.Store(last, false, 0);
   };
   const SearchResult r = WalkTwoStageInterstage(
@@ -367,7 +374,7 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
   float pt = search.Pt;
   bool ok = search.Settled;
   if (ok && series != 2 && alternative != 0) {
-    const float motive2 = last.Motive2;
+    const float motive2 = last.Stage2.Motive;
     FindLRVPInterstagePressureInput altIn;
     altIn.Pump = alternative;
     altIn.Pi = pt;
@@ -402,9 +409,9 @@ void DesignTwoStagesPump(const TwoStageDesign& design, float minRatio, LoadVecto
     return;
   }
 
-  result.TotalMotive = last.Motive2;
+  result.TotalMotive = last.Stage2.Motive;
   design.Store(last, true, pump);
-  if (last.Stage2Status != 0 || !std::isfinite(last.Motive2)) {
+  if (last.Stage2.Status != 0 || !std::isfinite(last.Stage2.Motive)) {
     model.FailedStage = 2;
     result.Status = kStagingStageFailed;
     return;
@@ -808,7 +815,7 @@ FindLRVPInterstagePressureResult FindLRVPInterstagePressure(
     TwoStageTrial t;
     design.Upstream(R.Pi, t);
     R.Loads = t.Loads;
-    R.Motive2 = t.Motive2;
+    R.Motive2 = t.Stage2.Motive;
     R.Status = SelectLRVP(model, messages, t.Pf, In.DischargePsig, R.Loads, pump).Status;
     ++n;
     const float ratio = model.LRVPRes(1, kLRVPResOverSize);
@@ -857,15 +864,15 @@ StagingResult DesignSingleStage(DesignModel& model, platform::RunReporter& messa
       result.Status = kStagingPumpFailed;
       return result;
     }
-    const float number = static_cast<float>(platform::ToInt16(model.LRVPRes(1, kLRVPResPump)));
-    model.StageRes(1, kStageSuctionPressure) = SuctionP;
-    model.StageRes(1, kStageDischargePressure) = DischargeP;
-    model.StageRes(1, kStageMotiveFlow) = 0;
-    model.StageRes(1, kStageML) = model.LRVPRes(1, kLRVPResOverSize);
-    model.StageRes(1, kStageSize) = number;
-    model.StageRes(1, kStageThroat) = 0;
-    model.StageRes(1, kStageEquivLoad) = load;
-    model.StageRes(1, kStageSuctionTemp) = SuctionT;
+    // A pump stage has no motive steam, no throat and no discharge
+    // temperature of its own.
+    StoreStage(model, 1,
+               {.Suction = SuctionP,
+                .Discharge = DischargeP,
+                .ML = model.LRVPRes(1, kLRVPResOverSize),
+                .Size = static_cast<float>(platform::ToInt16(model.LRVPRes(1, kLRVPResPump))),
+                .Load = load,
+                .TSuction = SuctionT});
     CopyRow(model.StageComp, 1, Loads);
     return result;
   }
@@ -882,16 +889,17 @@ StagingResult DesignSingleStage(DesignModel& model, platform::RunReporter& messa
     result.Status = kStagingStageFailed;
     return result;
   }
-  model.StageRes(1, kStageSuctionPressure) = SuctionP;
-  model.StageRes(1, kStageDischargePressure) = DischargeP;
-  model.StageRes(1, kStageMotiveFlow) = motive;
-  model.StageRes(1, kStageML) = ml;
-  model.StageRes(1, kStageSize) = size;
-  model.StageRes(1, kStageThroat) = dia;
-  model.StageRes(1, kStageEquivLoad) = load;
+  StoreStage(model, 1,
+             {.Suction = SuctionP,
+              .Discharge = DischargeP,
+              .Motive = motive,
+              .ML = ml,
+              .Size = size,
+              .Dia = dia,
+              .Load = load,
+              .TSuction = SuctionT,
+              .TDischarge = DischargeTemp(model, ml, DischargeP, SuctionT, messages)});
   CopyRow(model.StageComp, 1, Loads);
-  model.StageRes(1, kStageSuctionTemp) = SuctionT;
-  model.StageRes(1, kStageDischargeTemp) = DischargeTemp(model, ml, DischargeP, SuctionT, messages);
   return result;
 }
 
@@ -972,7 +980,7 @@ StagingResult DesignThreeStage(DesignModel& model, platform::RunReporter& messag
     last.Pt = pt;
     LoadRow(model.StageComp, 3, Loads);
     EjectorTrial& stage3 = last.Stage3;
-    stage3 = TrialEjectorStage(model, suctionP, pt, load3, messages);
+    stage3 = TrialEjectorStage(model, suctionP, pt, load3, kHighStageMargin, messages);
     if (stage3.Status != 0 || !std::isfinite(stage3.Motive)) {
       lastFailed = 3;
       return TrialResult{TrialOutcome::Failed, 0};
@@ -1012,7 +1020,7 @@ StagingResult DesignThreeStage(DesignModel& model, platform::RunReporter& messag
   };
   const StoreTrial store = [&] {
     result.TotalMotive = F32(D(last.Stage3.Motive) + last.Motive12);
-    StoreEjectorStage(model, 3, last.Pt, last.Stage3, load3, suctionT);
+    StoreStage(model, 3, EjectorRow(suctionP, last.Pt, last.Stage3, load3, suctionT));
     model.CondRes(3, kCondInletPressure) = last.Pt;
     model.CondRes(3, kCondOutletPressure) = F32(kFlashFraction * last.Pt);
   };
@@ -1076,11 +1084,11 @@ StagingResult DesignFourStage(DesignModel& model, platform::RunReporter& message
     LoadRow(model.StageComp, 4, Loads);
     EjectorTrial& stage4 = last.Stage4;
     EjectorTrial& stage3 = last.Stage3;
-    stage4 = TrialEjectorStage(model, suctionP, pt, load4, messages);
+    stage4 = TrialEjectorStage(model, suctionP, pt, load4, kHighStageMargin, messages);
     stage4.Tdis = DischargeTemp(model, stage4.ML, pt, suctionT, messages);
     Loads(1) = F32(D(Loads(1)) + stage4.Motive);
     last.Load3 = EquivLoadWithMotiveMargin(model, Loads, stage4.Motive, stage4.Tdis);
-    stage3 = TrialEjectorStage(model, pt, pc, last.Load3, messages);
+    stage3 = TrialEjectorStage(model, pt, pc, last.Load3, kHighStageMargin, messages);
     stage3.Tdis = DischargeTemp(model, stage3.ML, pc, stage4.Tdis, messages);
     const float total = F32(D(stage3.Motive) + stage4.Motive);
     if (stage4.Status != 0 || stage3.Status != 0 || !(total < kNoDesignYet)) {
@@ -1094,9 +1102,8 @@ StagingResult DesignFourStage(DesignModel& model, platform::RunReporter& message
     return TrialResult{TrialOutcome::Done, total};
   };
   const StoreTrial store = [&] {
-    StoreEjectorStage(model, 4, last.Pt, last.Stage4, load4, suctionT);
-    model.StageRes(3, kStageSuctionPressure) = last.Pt;
-    StoreEjectorStage(model, 3, pc, last.Stage3, last.Load3, last.Stage4.Tdis);
+    StoreStage(model, 4, EjectorRow(suctionP, last.Pt, last.Stage4, load4, suctionT));
+    StoreStage(model, 3, EjectorRow(last.Pt, pc, last.Stage3, last.Load3, last.Stage4.Tdis));
     CopyRow(model.StageComp, 3, Loads);
   };
 

@@ -40,19 +40,14 @@ platform::PrintoutOutcome PrintProcessFlowDiagram(const jetui::JetDocument& doc,
 
 platform::PrintoutOutcome PrintDrawings(const jetui::JetDocument& doc, const platform::PrintContext& context) {
   // Nothing is printed, and no printer opened, while the strip is empty.
-  const int jobs = DrawingsJobs(doc);
-  if (jobs == 0) return {};
+  if (!HasDrawings(doc)) return {};
   // A template that cannot be read leaves its cell empty; why goes to the
   // print command with the outcome, each text once.
   platform::RecordingSink templates;
   const DrawingsHeader header = CurrentDrawingsHeader(doc, context);
-  // One device serves both jobs of a seven-component system; without a
-  // printer each job becomes its own PDF file.
-  platform::PrintoutOutcome out = platform::RunPrintJobs(
-      context, {kDrawingsJob, kDrawingsError, "drawings", true}, [&](platform::PageDevice& device, int job) {
-        DrawDrawingsJob(device, doc, header, job, templates);
-        return job < jobs;
-      });
+  platform::PrintoutOutcome out = platform::RunPrintout(
+      context, {kDrawingsJob, kDrawingsError, "drawings", true},
+      [&](platform::PageDevice& device) { DrawDrawings(device, doc, header, templates); });
   std::vector<std::string> told;
   for (const platform::RecordingSink::Message& m : templates.messages) {
     if (std::find(told.begin(), told.end(), m.text) != told.end()) continue;

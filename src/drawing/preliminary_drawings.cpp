@@ -18,7 +18,6 @@ namespace drawing {
 namespace {
 
 constexpr int kHeaderWidth = 80;
-constexpr int kCellsPerPage = 6;
 
 // A header line of 80 columns: the label from column 1 and the second label
 // at column 61.
@@ -58,20 +57,29 @@ double CellAspect(const platform::PageDevice& printer) {
   return (printer.PageWidthTwips() / 2) / (printer.PageHeightTwips() / 3);
 }
 
-// The top of a sheet in its cell, in twips from the top of the page.
-double SheetTop(const platform::PageDevice& printer, SheetExtent sheet, GridCell cell) {
+// Where a sheet stands in its cell: the y of its top and bottom, twips from
+// the top of the page.
+struct SheetPlace {
+  double top = 0, bottom = 0;
+};
+SheetPlace PlaceInCell(const platform::PageDevice& printer, SheetExtent sheet, GridCell cell) {
   const PrintWindow win = DrawingsPageWindow(sheet.w, sheet.h, CellAspect(printer), cell);
-  return (win.y1 - sheet.h) / (win.y1 - win.y0) * printer.PageHeightTwips();
+  const double page = printer.PageHeightTwips();
+  return {(win.y1 - sheet.h) / (win.y1 - win.y0) * page, win.y1 / (win.y1 - win.y0) * page};
 }
 
-// The page of the given strip entries (slots first_slot onward): the
-// header's lines, and under them the grid of drawings at its size. The
-// header's lines end a quarter of a line above the top row's sheets, as much
-// closer as a one-page header needs; a header longer than that goes on to
-// following pages, each with the company line and the title, and the grid
-// stands on the last of them, or on a page of its own.
+// The grid's rows: slots 1 and 2, 3 and 4, 5 and 6 on the first sheet, and
+// slot 7 the top row of a second; row k holds slots 2k + 1 and 2k + 2.
+constexpr int kSlotsPerRow = 2;
+int RowOf(int slot) { return (slot - 1) / kSlotsPerRow; }
+
+// The page of the drawings of strip entries 1 to `last_slot`: the header's
+// lines, and under them the grid of drawings at its size, row by row. A row
+// stands in its cells, or lower where the header's lines reach it, and goes
+// on to the next page under the repeated header where it does not fit; the
+// second sheet's row follows the first's, in its top cells on the next page.
 void DrawDrawingsPage(platform::PageDevice& printer, const jetui::JetDocument& doc, const DrawingsHeader& header,
-                      int first_slot, int last_slot, platform::MessageSink& sink) {
+                      int last_slot, platform::MessageSink& sink) {
   DrawingPrintScope scope(printer);
   printer.SetDrawWidth(3);
   printer.SetOrientation(1);
@@ -88,27 +96,70 @@ void DrawDrawingsPage(platform::PageDevice& printer, const jetui::JetDocument& d
     return PrepareComponentDrawing(drawing->DrawingModel, doc, doc.ComponentImageState(entry, 1),
                                    doc.ComponentImageState(entry, 2), metric, told) == 0;
   };
-  // Where the header's lines must end: above the top row's sheets (whose
-  // reader tells what failed when the slot is drawn).
-  double lines_end = printer.PageHeightTwips();
+  // Each row's room: from the top of its highest sheet to the bottom of its
+  // lowest, in its own cells and in the top cells of a page (where it stands
+  // when it starts a following page). The second sheet's row lies, as the
+  // rows would go on, one row's pitch of the grid under the first sheet's
+  // last (a cell and a tenth lower each).
+  const double page_height = printer.PageHeightTwips();
+  const double sheet_pitch = 0.9 * page_height;
+  const int rows = RowOf(last_slot) + 1;
+  std::vector<platform::PlanRow> room(static_cast<std::size_t>(rows));
+  std::vector<double> own_top(room.size());
   {
-    platform::RecordingSink quiet;
-    for (int slot = first_slot; slot <= last_slot; ++slot)
-      if (DrawingsGridCell(slot).row == 3 && prepare(slot, quiet))
-        lines_end = std::min(lines_end, SheetTop(printer, SheetOf(drawing->DrawingModel), DrawingsGridCell(slot)) -
-                                            printer.TextHeight() / 4);
+    platform::RecordingSink quiet;  // the reader tells what failed when the slot is drawn
+    std::vector<bool> any(room.size(), false);
+    for (int slot = 1; slot <= last_slot; ++slot) {
+      if (!prepare(slot, quiet)) continue;
+      const SheetExtent sheet = SheetOf(drawing->DrawingModel);
+      const GridCell cell = DrawingsGridCell(slot);
+      const SheetPlace own = PlaceInCell(printer, sheet, cell);
+      const SheetPlace top_cells = PlaceInCell(printer, sheet, {cell.col, 3});
+      const std::size_t k = static_cast<std::size_t>(RowOf(slot));
+      platform::PlanRow& r = room[k];
+      if (!any[k]) {
+        r = {own.top, own.bottom - own.top, top_cells.top};
+        own_top[k] = own.top;
+        any[k] = true;
+        continue;
+      }
+      const double bottom = std::max(r.top + r.height, own.bottom);
+      r.top = own_top[k] = std::min(r.top, own.top);
+      r.height = bottom - r.top;
+      r.top_following = std::min(r.top_following, top_cells.top);
+    }
+    for (std::size_t k = 0; k < room.size(); ++k) {
+      // A row with no drawing takes no room, under the row before it.
+      if (!any[k]) {
+        room[k] = {k == 0 ? 0.0 : room[k - 1].top + room[k - 1].height, 0, 0};
+        own_top[k] = room[k].top;
+      }
+      if (k >= jetui::kStripPlaces / kSlotsPerRow) room[k].top += sheet_pitch;
+    }
   }
   platform::TemplatePage page = DrawingsHeaderPage(header);
-  page.figure.lines_end = lines_end;
-  page.figure.draw = [&](platform::PageDevice&, const platform::PagedLayout&) {
-    for (int slot = first_slot; slot <= last_slot; ++slot) {
+  page.figure.rows = room;
+  page.figure.gap = printer.TextHeight() / 4;
+  page.figure.draw = [&](platform::PageDevice&, std::size_t k, double top) {
+    // The row's drawings lower on the page by as much as the row stands
+    // below its cells.
+    const double down = top - own_top[k];
+    for (int slot = static_cast<int>(k) * kSlotsPerRow + 1; slot <= std::min(last_slot, static_cast<int>(k + 1) * kSlotsPerRow);
+         ++slot) {
       if (!prepare(slot, sink)) continue;
       const SheetExtent sheet = SheetOf(drawing->DrawingModel);
-      ApplyPrintWindow(*drawing, scope.Device(),
-                       DrawingsPageWindow(sheet.w, sheet.h, CellAspect(printer), DrawingsGridCell(slot)));
+      PrintWindow win = DrawingsPageWindow(sheet.w, sheet.h, CellAspect(printer), DrawingsGridCell(slot));
+      if (down != 0) {
+        const double up = down / page_height * (win.y1 - win.y0);
+        win.y0 += up;
+        win.y1 += up;
+      }
+      ApplyPrintWindow(*drawing, scope.Device(), win);
       scope.Device().Box(0, 0, sheet.w, sheet.h, PaletteColour(0));
       RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
     }
+    // The page's lines go on in twips.
+    printer.ScaleTwips();
   };
   platform::PrintPage(printer, page);
 }
@@ -124,18 +175,23 @@ platform::TemplatePage DrawingsHeaderPage(const DrawingsHeader& h) {
   platform::TemplatePage page;
   page.Add(" ");
   page.Add(std::string(32, ' ') + platform::Upper(h.CompanyHeading));
-  const std::size_t title = page.Add(std::string(31, ' ') + "Preliminary Drawings");
+  page.Add(std::string(31, ' ') + "Preliminary Drawings");
   // Each text stops two blanks short of the label after it, or at the line's
   // end; what is longer goes on in lines below its own.
   auto fields = [&page](const std::string& line, const std::vector<platform::LineField>& texts) {
     std::vector<std::string> lines = {line};
     platform::PlaceLineFields(lines, 0, texts);
-    page.Set(page.Add(line), lines);
+    const std::size_t n = page.Add(line);
+    page.Set(n, lines);
+    return n;
   };
-  fields(LabelLine("Item:", "Date:"), {{h.Item, 7, 61 - 2 - 7}, {h.Date, 67, kHeaderWidth - 66}});
-  fields(LabelLine("Description:", "Engineer:"), {{h.Description, 14, 61 - 2 - 14}, {h.Engineer, 71, kHeaderWidth - 70}});
-  // A following page repeats the blank line, the company line and the title.
-  page.Heading(title, title);
+  const std::size_t item = fields(LabelLine("Item:", "Date:"), {{h.Item, 7, 61 - 2 - 7}, {h.Date, 67, kHeaderWidth - 66}});
+  const std::size_t description = fields(LabelLine("Description:", "Engineer:"),
+                                         {{h.Description, 14, 61 - 2 - 14}, {h.Engineer, 71, kHeaderWidth - 70}});
+  // A following page repeats the whole header, or where that is long, the
+  // blank line, the company line, the title and the item line: every page
+  // names the job.
+  page.Heading(description, item);
   page.pitch = 1.0;
   return page;
 }
@@ -179,16 +235,11 @@ PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double c
   return page;
 }
 
-int DrawingsJobs(const jetui::JetDocument& doc) {
-  return (DrawingsEntries(doc) + kCellsPerPage - 1) / kCellsPerPage;
-}
+bool HasDrawings(const jetui::JetDocument& doc) { return DrawingsEntries(doc) > 0; }
 
-void DrawDrawingsJob(platform::PageDevice& page, const jetui::JetDocument& doc, const DrawingsHeader& header, int job,
-                     platform::MessageSink& sink) {
-  const int first = 1 + (job - 1) * kCellsPerPage;
-  const int last = std::min(DrawingsEntries(doc), first + kCellsPerPage - 1);
-  if (job < 1 || first > last) return;
-  DrawDrawingsPage(page, doc, header, first, last, sink);
+void DrawDrawings(platform::PageDevice& page, const jetui::JetDocument& doc, const DrawingsHeader& header,
+                  platform::MessageSink& sink) {
+  if (HasDrawings(doc)) DrawDrawingsPage(page, doc, header, DrawingsEntries(doc), sink);
 }
 
 }  // namespace drawing

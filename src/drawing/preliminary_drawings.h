@@ -2,8 +2,8 @@
 // The printed preliminary drawings of a designed system: a short header and
 // the drawing of every entry of the results window's component strip, each
 // scaled into its cell of a grid of two columns and three rows on a portrait
-// page. A seventh entry prints alone, top left, as a second print job with
-// the same header.
+// page. A seventh entry follows in the top left cell of a second page, in
+// the same print job.
 #include <string>
 #include <vector>
 
@@ -37,8 +37,9 @@ struct DrawingsHeader {
 // header has five lines or more.
 std::vector<std::string> DrawingsHeaderLines(const DrawingsHeader& h);
 // The header as the page model sets it, at the lines' natural height: a
-// following page repeats its first three lines (the blank line, the company
-// heading and the title).
+// following page repeats it whole where it takes at most a third of the
+// page, else its first lines to the item line (the blank line, the company
+// heading, the title and the item).
 platform::TemplatePage DrawingsHeaderPage(const DrawingsHeader& h);
 
 // Strip slot k (1 to 7): its column (1 left, 2 right) and row (3 the top
@@ -55,22 +56,22 @@ GridCell DrawingsGridCell(int slot);
 // tenth of a cell height per row above the bottom one.
 PrintWindow DrawingsPageWindow(double sheet_width, double sheet_height, double cell_aspect, GridCell cell);
 
-// The print jobs of the drawings of the document's component strip: strip
-// entries 1 to 6 on the first, a seventh alone on a second; none while the
-// strip is empty.
-int DrawingsJobs(const jetui::JetDocument& doc);
-// Draws print job `job` (1 or 2) of the drawings on `page` under `header`:
-// the header lines and the drawing of each of the job's strip entries,
-// prepared by the component preparers with the design input's units, each in
-// its cell at its size. A header too long to end above the top row's sheets
-// goes on to a following page, and the drawings stand under its last lines or
-// on a page of their own under the company line and the title. A cell whose drawing could not be prepared stays empty (its
-// template's reader tells `sink` why). The drawings are prepared in a
-// drawing of the printout's own (the program's drawing is not touched) and
-// the printer's scale is put back when it returns; the printout ends the
-// job.
-void DrawDrawingsJob(platform::PageDevice& page, const jetui::JetDocument& doc, const DrawingsHeader& header, int job,
-                     platform::MessageSink& sink);
+// Whether the document's component strip has drawings to print.
+bool HasDrawings(const jetui::JetDocument& doc);
+// Draws the drawings of the document's component strip on `page` under
+// `header`, one print job: the header lines and the drawing of each strip
+// entry, prepared by the component preparers with the design input's units,
+// each in its cell of the grid at its size. The page planner places the
+// grid's rows (entries 1 and 2, 3 and 4, 5 and 6, and a seventh in the top
+// row of a second sheet): a row stands in its cells, or lower under the
+// header's last line, and a row that does not fit goes on to the next page
+// under the repeated header, whole. A cell whose drawing could not be
+// prepared stays empty (its template's reader tells `sink` why). The
+// drawings are prepared in a drawing of the printout's own (the program's
+// drawing is not touched) and the printer's scale is put back when it
+// returns; the printout ends the job.
+void DrawDrawings(platform::PageDevice& page, const jetui::JetDocument& doc, const DrawingsHeader& header,
+                  platform::MessageSink& sink);
 // The header the drawings print: the company heading of the context's
 // installation texts, the document's item, description and engineer, and
 // the context's date.

@@ -469,82 +469,73 @@ bool txtCID_LostFocus(const JetInputRecord& rec, int row, platform::MessageSink&
   return true;
 }
 
-bool SaysWhyOnLeaving(int Index, Int16 OptionUnits) {
-  return OptionUnits == 1 || Index == 6 || Index == 7;
-}
-
-Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, platform::MessageSink& sink) {
-  Int16 Err = 0;
-  if (Index < 0 || Index > 7) return Err;
+std::optional<std::string> ChkTxtInputLine(const JetInputRecord& rec, int Index, platform::MessageSink& sink) {
+  if (Index < 0 || Index > 7) return std::nullopt;
   platform::RunReporter messages(sink);
-  std::string msg;
   // The value as typed into the column of the selected units.
-  const float v = MainInputValue(rec, Index).value;
-  auto fail = [&](const std::string& text) {
-    Err = 1;
-    msg = text + kBreak;
-  };
+  const PairValue typed = MainInputValue(rec, Index);
+  if (!IsNumericBox(typed.text)) return NotANumber(kMainInputCaptions[static_cast<std::size_t>(Index)], typed.text);
+  const float v = typed.value;
   switch (Index) {
     case 0:
-      if (!SuctionPressureOk(v)) fail(SuctionPressureMsg());
+      if (!SuctionPressureOk(v)) return SuctionPressureMsg();
       break;
     case 1:
-      if (!SuctionTempOk(v)) fail(SuctionTempMsg());
+      if (!SuctionTempOk(v)) return SuctionTempMsg();
       break;
     case 2:
-      if (!DischargeOk(v)) fail(DischargeMsg());
+      if (!DischargeOk(v)) return DischargeMsg();
       break;
     case 3:
-      if (!MotivePressureOk(v)) fail(MotivePressureMsg());
+      if (!MotivePressureOk(v)) return MotivePressureMsg();
       break;
     case 4: {
       // A motive temperature beyond the steam table is refused first; one
       // within it is compared with saturation at the motive pressure unless
       // it asks for saturated steam.
-      if (!MotiveTempOk(v)) {
-        fail(MotiveTempMessage());
-        break;
-      }
+      if (!MotiveTempOk(v)) return MotiveTempMessage();
       const float p = MainInputValue(rec, 3).value;
       if (!MotiveSaturationAsked(rec) && p > 0.0f) {
         const float pabs = platform::F32((static_cast<double>(p) + 14.696) * platform::kMmHgPerPsi);
         const properties::SteamState sat = properties::SteamPropsPT(pabs, 0.0f);
         if (sat.Message) messages.ShowOnce(sat.Message.Text());
-        Err = properties::SteamStatusFlag(sat.Status);
-        const float t = sat.T;
-        if (v < t)
-          fail("Motive temperature must be greater than or equal to the saturation "
-               "temperature.  If you leave the temperature as 0, the program will use the "
-               "saturation temperature.");
+        if (v < sat.T)
+          return std::string(
+              "Motive temperature must be greater than or equal to the saturation "
+              "temperature.  If you leave the temperature as 0, the program will use the "
+              "saturation temperature.");
+        // A motive pressure beyond the steam data: the steam table said why.
+        if (properties::SteamStatusFlag(sat.Status) != 0) return std::string();
       }
       break;
     }
     case 5:
-      if (!CoolingWaterOk(v)) {
-        fail(CoolingWaterMsg());
-      } else {
+      if (!CoolingWaterOk(v)) return CoolingWaterMsg();
+      {
         const float ps = MainInputValue(rec, 0).value;
         const Int16 type = CondenserChoiceOf(rec.OptionCondenserType).CondenserType;
         if (design::CompressionCheckApplies(ps, type)) CheckRc(ps, v, messages);
       }
       break;
-    case 6: {
+    case 6:
       // Both refusals name the range the full check names.
-      if (!OutletInRange(MainInputValue(rec, 6))) {
-        fail(WithRange(kOutletMsg, OutletRange(rec)));
-      } else if (!OutletOk(MainInputValue(rec, 6), MainInputValue(rec, 5).value)) {
-        fail(WithRange(kOutletAboveInletMsg, OutletRange(rec)));
-      }
+      if (!OutletInRange(typed)) return WithRange(kOutletMsg, OutletRange(rec));
+      if (!OutletOk(typed, MainInputValue(rec, 5).value)) return WithRange(kOutletAboveInletMsg, OutletRange(rec));
       break;
-    }
     case 7: {
       const FoulingLimits limits = FoulingLimitsOf(CondenserChoiceOf(rec.OptionCondenserType).CondenserType);
-      if (!Within(v, limits)) fail(FoulingMessage(limits));
+      if (!Within(v, limits)) return FoulingMessage(limits);
       break;
     }
   }
-  if (Err > 0 && Mode == 0 && !platform::Trim(msg).empty()) messages.Show(msg);
-  return Err;
+  return std::nullopt;
+}
+
+Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, platform::MessageSink& sink) {
+  const std::optional<std::string> line = ChkTxtInputLine(rec, Index, sink);
+  if (!line) return 0;
+  if (Mode == 0 && !platform::Trim(*line).empty()) sink.Show(*line + kBreak, platform::Buttons::OK, platform::kAppTitle);
+  return 1;
 }
 
 InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& model,

@@ -80,14 +80,15 @@ using design::CheckRc;
 // full check designs a temperature below saturation as saturated steam,
 // with a note naming it in the case's units.)
 // Messages go to sink.
+// A box that holds no number as a whole (a comma, letters) is refused with
+// the line the full check names it by.
 Int16 ChkTxtInput(const JetInputRecord& rec, int Index, int Mode, platform::MessageSink& sink);
-// Whether leaving main input Index, typed in the column of OptionUnits,
-// says why a value is refused (ChkTxtInput's Mode 0) or only marks it: the
-// metric column says it for every row; the standard column for the maximum
-// water outlet temperature and the fouling factor, whose ranges follow the
-// inlet temperature and the condenser type, which the mark alone does not
-// tell.
-bool SaysWhyOnLeaving(int Index, Int16 OptionUnits);
+// The line of ChkTxtInput's refusal of main input Index; nothing when the
+// value passes, and an empty line for a motive temperature refused because
+// its pressure lies beyond the steam data, which the steam table's own
+// message (shown through sink, as the cooling water's compression check
+// is) explains.
+std::optional<std::string> ChkTxtInputLine(const JetInputRecord& rec, int Index, platform::MessageSink& sink);
 
 // The design's CondenserType (1 shell-and-tube, 2 direct contact, 0 none)
 // and VerticalCondenser (1 when the shell-and-tube unit is vertical) of a
@@ -116,9 +117,9 @@ std::optional<std::string> VaporIDProblem(const std::string& text, int row);
 // number is left to the numeric check.
 enum class LoadField { Condensible, Gas, GasMW };
 std::optional<std::string> LoadRangeProblem(const JetInputRecord& rec, LoadField field, int row);
-// The field check of a load or molecular weight box when it is left: returns
-// 1 when the box breaks the range rule, else 0 (no message; the window marks
-// it).
+// Whether a load or molecular weight box breaks the range rule: 1 when it
+// does, else 0 (no message: the window marks the box and shows
+// LoadRangeProblem's).
 Int16 ChkLoadBox(const JetInputRecord& rec, LoadField field, int row);
 // Leaving vapor ID box `row`: false (the focus goes back) when the text is
 // not a number or not an ID the rule accepts; a refused ID shows its message

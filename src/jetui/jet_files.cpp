@@ -159,11 +159,12 @@ class LayoutReader {
   bool Number(float& v) {
     const std::string* line = Next();
     if (!line) return false;
-    if (!platform::IsNumber(*line)) {
+    const std::optional<float> value = platform::NumberLineValue(*line);
+    if (!value) {
       Fail(kind_error_);
       return false;
     }
-    v = platform::F32(platform::LeadingNumber(*line));
+    v = *value;
     return true;
   }
   void Fail(const JetFileError& e) {
@@ -317,9 +318,9 @@ std::optional<JetFileError> ReadOldJetFile(float version, const std::vector<std:
 std::optional<JetFileError> ParseJetFile(const std::string& bytes, JetInputRecord& staging) {
   const std::vector<std::string> lines = FileLines(bytes);
   if (lines.empty()) return kPastEnd;
-  if (!platform::IsNumber(lines[0])) return kNotDesignFile;
-  const float version = platform::F32(platform::LeadingNumber(lines[0]));
-  if (version != 2.01f) return ReadOldJetFile(version, lines, staging);
+  const std::optional<float> version = platform::NumberLineValue(lines[0]);
+  if (!version) return kNotDesignFile;
+  if (*version != 2.01f) return ReadOldJetFile(*version, lines, staging);
   // Layout 2.01 says what it is on its first line: its 121 lines are read
   // and whatever follows them (a note added by hand, say) is left alone.
   LayoutReader reader(lines, kTypeMismatch);

@@ -42,6 +42,33 @@ constexpr PairRule kDesignRules[4] = {{platform::PsigToBarg, platform::BargToPsi
 // single precision.
 float BoxValue(const std::string& text) { return platform::F32(platform::LeadingNumber(text)); }
 
+// Whether a box holds a number as a whole (an empty box counts as 0).
+bool NumericText(const std::string& text) {
+  std::string copy = text;
+  return platform::CheckNumeric(copy).ErrFlag != 1;
+}
+
+// The text the other column of a pair shows for `source`: empty for an
+// empty source and for one that starts with no number (or with one beyond
+// a double): no figure stands beside what is not one. Temperatures: zero
+// is the empty-temperature mark of the standard column; the metric column
+// has no temperatures at or below the freezing point of the mark.
+std::string PairTwin(const std::string& source, bool from_standard, const PairRule& rule, int decimals) {
+  if (source.empty() || !platform::StartsWithNumber(source) || !platform::LeadingNumberIsFinite(source))
+    return {};
+  const float v = BoxValue(source);
+  if (rule.temperature && ((from_standard && v == 0.0f) || (!from_standard && v <= 0.0f))) return {};
+  return TwinText(platform::F32(from_standard ? rule.to_metric(v) : rule.to_standard(v)), decimals);
+}
+
+// Whether `box` is exactly the twin of the number in `twin`, the other box
+// of its pair: the pair is in step, and `twin` holds what the user typed
+// (as long as `box` was not typed in turn, which the caller knows).
+bool TwinOfNumber(const std::string& box, const std::string& twin, bool twin_standard, const PairRule& rule,
+                  int decimals) {
+  return platform::StartsWithNumber(twin) && box == PairTwin(twin, twin_standard, rule, decimals);
+}
+
 // One pair in step from the column chosen by the units option.
 void MovePair(std::string& standard, std::string& metric, Int16 units, const PairRule& rule,
               int decimals) {
@@ -50,27 +77,11 @@ void MovePair(std::string& standard, std::string& metric, Int16 units, const Pai
   const bool from_standard = units != 1;
   const std::string& source = from_standard ? standard : metric;
   std::string& target = from_standard ? metric : standard;
-  if (source.empty()) {
-    target.clear();
-    return;
-  }
-  // A source that starts with no number, or with one beyond a double, gives
-  // no twin.
-  if (!platform::StartsWithNumber(source) || !platform::LeadingNumberIsFinite(source)) {
-    target.clear();
-    return;
-  }
-  const float v = BoxValue(source);
-  if (rule.temperature) {
-    // Zero is the empty-temperature mark of the standard column; the metric
-    // column has no temperatures at or below the freezing point of the mark.
-    if ((from_standard && v == 0.0f) || (!from_standard && v <= 0.0f)) {
-      target.clear();
-      return;
-    }
-  }
-  const float c = platform::F32(from_standard ? rule.to_metric(v) : rule.to_standard(v));
-  target = TwinText(c, decimals);
+  // A pair in step stays as it stands: the target may be the number the
+  // user typed before the units switched, and rewriting it from its
+  // rounded twin would change it.
+  if (TwinOfNumber(source, target, !from_standard, rule, decimals)) return;
+  target = PairTwin(source, from_standard, rule, decimals);
 }
 
 // The value of a pair in the column of the selected units, in standard
@@ -79,28 +90,36 @@ PairValue SelectedValue(const std::string& standard, const std::string& metric, 
                         const PairRule& rule, int decimals) {
   if (units != 1) return {standard, BoxValue(standard), BoxValue(standard)};
   const float v = BoxValue(metric);
+  // The metric box holds the twin of the number typed into the standard one
+  // (and that number is not in turn the twin of the metric box): the number
+  // typed is the value.
+  if (NumericText(standard) && TwinOfNumber(metric, standard, true, rule, decimals) &&
+      standard != PairTwin(metric, false, rule, decimals))
+    return {metric, BoxValue(standard), v};
   if (rule.temperature && v == 0.0f) return {metric, 0.0f, v};
   const float c = platform::F32(rule.to_standard(v));
   const std::string twin = TwinText(c, decimals);
   return {metric, twin.empty() ? c : BoxValue(twin), v};
 }
 
+// The twin a design box gives when it is left: empty for an empty box and
+// for a temperature of 0 or below, in either column.
+std::string DesignTwin(const std::string& box, bool from_standard, const PairRule& rule) {
+  if (box.empty()) return {};
+  const float v = BoxValue(box);
+  if (rule.temperature && v <= 0.0f) return {};
+  return TwinText(platform::F32(from_standard ? rule.to_metric(v) : rule.to_standard(v)), 4);
+}
+
 // Leaving one box of a design pair.
 bool LeaveDesignBox(const std::string& box, std::string& twin, bool from_standard,
                     const PairRule& rule) {
-  std::string copy = box;
-  if (platform::CheckNumeric(copy).ErrFlag == 1) return false;
-  if (box.empty()) {
-    twin.clear();
+  if (!NumericText(box)) return false;
+  // Left as the twin of the other box's number, the pair is in step: the
+  // other box keeps what was typed there.
+  if (platform::StartsWithNumber(twin) && NumericText(twin) && box == DesignTwin(twin, !from_standard, rule))
     return true;
-  }
-  const float v = BoxValue(box);
-  if (rule.temperature && v <= 0.0f) {
-    twin.clear();
-    return true;
-  }
-  const float c = platform::F32(from_standard ? rule.to_metric(v) : rule.to_standard(v));
-  twin = TwinText(c, 4);
+  twin = DesignTwin(box, from_standard, rule);
   return true;
 }
 

@@ -192,8 +192,10 @@ std::string_view SelectedItem(std::span<const std::string_view> items, Int16 pos
 // start of the source text is converted and written with four decimals (six
 // for the fouling factor). Temperatures: a standard value of exactly 0 gives an empty metric
 // box; a metric value of 0 or below an empty standard box. The source box is
-// never written. The window calls these on every change of either box of a
-// pair and when a box of a pair is left.
+// never written, and a pair already in step (the source is exactly the twin
+// of the target's number) is left alone: a number typed in one column stays
+// as typed until the user edits its twin. The window calls these on every
+// change of either box of a pair and when a box of a pair is left.
 void MoveTxtInput(JetInputRecord& rec, int Index);  // main inputs 0..7
 void MOVEtxtCpph(JetInputRecord& rec, int Index);   // condensible loads 0..9
 void MOVEtxtNCpph(JetInputRecord& rec, int Index);  // non-condensible loads 0..9
@@ -206,7 +208,10 @@ void MOVEtxtNCpph(JetInputRecord& rec, int Index);  // non-condensible loads 0..
 // any other. A metric value is converted as its twin is written and read
 // back from that text, so that the design reads the figure the standard
 // column shows; one the twin cannot hold (not finite, beyond twelve places)
-// is the conversion itself. The text is the selected column's, as typed,
+// is the conversion itself. A metric box that holds exactly the twin of the
+// standard box's number, where that number is not in turn the metric box's
+// twin, was not typed into: the number typed into the standard box is the
+// value. The text is the selected column's, as typed,
 // and `typed` its number in that column's units (0 or below marks a
 // maximum water outlet temperature that is not given, in either column).
 struct PairValue {
@@ -223,7 +228,8 @@ PairValue DesignValue(const JetInputRecord& rec, int Index);     // condenser de
 // whatever the units option: a text that is not a number is refused (false;
 // the window puts the focus back) and nothing changes. An empty box empties
 // its twin; otherwise the twin gets the conversion, where a temperature of
-// 0 or below gives an empty twin.
+// 0 or below gives an empty twin. A box left as it was written, the twin of
+// the other box's number, leaves that number as typed.
 bool txtDesign_LostFocus(JetInputRecord& rec, int Index);
 bool txtDesignA_LostFocus(JetInputRecord& rec, int Index);
 

@@ -188,7 +188,7 @@ frmJET0::frmJET0(JetDocument& doc) : CaseFileWindow(Placement::kShared), doc_(do
   buttons->addStretch(1);
   cmdPricePrint = new QPushButton("Print Price", this);
   cmdPricePrint->setObjectName("cmdPricePrint");
-  cmdDebugger = new QPushButton("Debugger", this);
+  cmdDebugger = new QPushButton(kShowDebuggerCaption, this);
   cmdDebugger->setObjectName("cmdDebugger");
   buttons->addWidget(cmdPricePrint);
   buttons->addWidget(cmdDebugger);
@@ -472,6 +472,9 @@ void frmJET0::SetJetView(const Int16& Mode) {
   DrawingViewer->CloseViewer();
   view_change_ = false;
   view_ = view;
+  // The button says what its next click does.
+  JetDebugView = view == kDiagnosticView ? 1 : 0;
+  cmdDebugger->setText(JetDebugView == 1 ? kHideDebuggerCaption : kShowDebuggerCaption);
   // What the view hides goes first, so that the window never holds two
   // views at once and grows to fit them; the results' own area goes with
   // its frames.
@@ -751,8 +754,9 @@ void frmJET0::mnuHelp_Click() {
 }
 
 void frmJET0::cmdDebugger_Click() {
-  JetDebugView = JetDebugView != 1 ? 1 : 0;
-  SetJetView(JetDebugView);
+  // From the view on screen, whatever left it there (a design run, Revise
+  // Data, a printout, a picture): every click shows the grid or hides it.
+  SetJetView(view_ == kDiagnosticView ? kResultsView : kDiagnosticView);
 }
 
 void frmJET0::cmdPricePrint_Click() {

@@ -118,9 +118,12 @@ class frmJET0 : public shell::CaseFileWindow {
   // negative values change nothing.
   void SetJetView(const Int16& Mode);
   Int16 CurrentView() const { return view_; }
-  // The view the Debugger button last asked for: 1 diagnostic grid, 0
-  // results. The button alternates from it, not from the view on screen.
+  // 1 while the diagnostic grid is on screen, else 0. The Debugger button
+  // shows the grid or hides it from the view on screen, and its caption
+  // says which it does next.
   Int16 JetDebugView = 0;
+  static constexpr const char* kShowDebuggerCaption = "Show Debugger";
+  static constexpr const char* kHideDebuggerCaption = "Hide Debugger";
 
   // The message of a design that stopped on the information panel, in
   // place of its emblem and company texts, with the component strip emptied (an empty text

@@ -228,10 +228,9 @@ void frmJetInput::ShowRecord() {
   // A record loaded anew shows every box in its plain state: no red mark of
   // an earlier case, and green only for the box that has the focus; no
   // refusal stands against it.
-  said_ = {};
   // A heading box takes the length its help names, but shows a longer text
-  // read from a file whole (a box cuts a text set into it to its length).
-  for (QLineEdit* box : txtHeadingInput) box->setMaxLength(32767);
+  // read from a file whole: the box lengthens for it (SetWholeText), and
+  // keeps the longer length until the next record.
   form_.ShowFields([this](BoxId id) {
     const std::string* field = Field(id);
     return field ? *field : std::string();
@@ -306,7 +305,6 @@ void frmJetInput::BoxChanged(BoxId id, const QString& text) {
   std::string* field = Field(id);
   if (!field) return;
   *field = text.toStdString();
-  if (KindOf(id) == Box::Input || KindOf(id) == Box::InputA) said_[static_cast<std::size_t>(id.index)].reset();
   // The twin follows while the user types.
   switch (KindOf(id)) {
     case Box::Input:
@@ -353,12 +351,46 @@ void frmJetInput::BoxGotFocus(QLineEdit* box, BoxId id) {
 }
 
 // A load or molecular weight outside the range the design takes: the box
-// turns red with a beep, as a rejected main input does; the full check
-// refuses the case.
+// turns red with a beep and says why once, as a rejected main input does;
+// the full check refuses the case.
 void frmJetInput::MarkLoadBox(QLineEdit* box, LoadField field, int row) {
-  if (ChkLoadBox(doc_.JetInput, field, row) == 1) {
-    shell::TwinUnitForm::Refuse(box);
+  if (auto why = jetui::LoadRangeProblem(doc_.JetInput, field, row)) form_.Refuse(box, *why);
+}
+
+bool frmJetInput::LoadRefused(LoadField field, std::size_t i) const {
+  return jetui::ChkLoadBox(doc_.JetInput, field, static_cast<int>(i)) == 1;
+}
+
+bool frmJetInput::MainInputRefused(std::size_t i) const {
+  platform::RecordingSink quiet;
+  return jetui::ChkTxtInputLine(doc_.JetInput, static_cast<int>(i), quiet).has_value();
+}
+
+// A main input is never held: a refused value is marked, says why once for
+// each text, and the user may go on. An empty box is white, unless it is
+// left as it stands with a mark (a refused Design System set it), which
+// stays while the value (0) is refused.
+void frmJetInput::LeaveMainInput(QLineEdit* box, Box kind, int i) {
+  const std::string text = box->text().toStdString();
+  if (platform::Trim(text).empty() && !form_.RefusedAsItStands(box)) {
+    shell::SetBackColour(box, kLeftColour);
+    return;
   }
+  if (kind == Box::InputA && shell::TwinUnitForm::IsNumber(text)) {
+    // The metric value is taken first; the check judges the standard value
+    // it gives.
+    shell::SetBackColour(box, kLeftColour);
+    MoveTxtInput(doc_.JetInput, i);
+    ShowTwin(kind, i);
+  }
+  if (const std::optional<std::string> why = jetui::ChkTxtInputLine(doc_.JetInput, i, platform::Sink())) {
+    form_.Refuse(box, platform::Trim(*why).empty() ? std::string() : *why + "\r\n");
+  } else if (kind == Box::Input) {
+    shell::SetBackColour(box, kLeftColour);
+    MoveTxtInput(doc_.JetInput, i);
+    ShowTwin(kind, i);
+  }
+  SetHelp(txtboxMainInputDescription, " ");
 }
 
 void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
@@ -368,44 +400,13 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
   const Box kind = KindOf(id);
   switch (kind) {
     case Box::Input:
-    case Box::InputA: {
-      if (platform::Trim(text).empty()) {
-        shell::SetBackColour(box, kLeftColour);
-        return;
-      }
-      if (!numeric()) {
-        shell::TwinUnitForm::Refuse(box);
-      } else {
-        if (kind == Box::InputA) {
-          // The metric value is taken first; the check judges the standard
-          // value it gives.
-          shell::SetBackColour(box, kLeftColour);
-          MoveTxtInput(doc_.JetInput, i);
-          ShowTwin(kind, i);
-        }
-        // A refused value is marked; where the box says why, it says so once
-        // for each text (not again for one it, or a refused Design System,
-        // has explained).
-        std::optional<std::string>& said = said_[static_cast<std::size_t>(i)];
-        const bool say = jetui::SaysWhyOnLeaving(i, doc_.JetInput.OptionUnits) && said != text;
-        if (ChkTxtInput(doc_.JetInput, i, say ? 0 : 1, platform::Sink()) == 1) {
-          shell::TwinUnitForm::Refuse(box);
-          if (say) said = text;
-        } else if (kind == Box::Input) {
-          shell::SetBackColour(box, kLeftColour);
-          MoveTxtInput(doc_.JetInput, i);
-          ShowTwin(kind, i);
-        }
-      }
-      SetHelp(txtboxMainInputDescription, " ");
-      return;
-    }
+    case Box::InputA: LeaveMainInput(box, kind, i); return;
     case Box::Cost:
       if (!numeric()) {
         form_.FocusBack(box);
-      } else if (jetui::CostProblem(text, i)) {
-        // A price the design would refuse: marked, the full check names it.
-        shell::TwinUnitForm::Refuse(box);
+      } else if (const auto why = jetui::CostProblem(text, i)) {
+        // A price the design would refuse: marked, and why.
+        form_.Refuse(box, *why);
       } else {
         shell::SetBackColour(box, kLeftColour);
       }
@@ -505,6 +506,7 @@ void frmJetInput::ApplyUnitsToMainInputs() {
     off[i] = standard ? txtInputA[i] : txtInput[i];
   }
   form_.SwitchColumns(on, off);
+  form_.CarryMarks(on, off, [this](std::size_t i) { return MainInputRefused(i); });
   lblInput[7]->setText(Q(jetui::CostCaption(0, doc_.JetInput.OptionUnits)));
   lblInput[8]->setText(Q(jetui::CostCaption(1, doc_.JetInput.OptionUnits)));
   lblInput[9]->setText(Q(jetui::CostCaption(2, doc_.JetInput.OptionUnits)));
@@ -515,10 +517,12 @@ void frmJetInput::OptionUnits_Click() {
   MarkChanged();
 }
 
-void frmJetInput::EnableColumn(std::span<QLineEdit* const> standard,
-                               std::span<QLineEdit* const> metric) {
+void frmJetInput::EnableColumn(std::span<QLineEdit* const> standard, std::span<QLineEdit* const> metric,
+                               const std::function<bool(std::size_t)>& refused) {
   const bool is_standard = doc_.JetInput.OptionUnits != 1;
-  form_.SwitchColumns(is_standard ? standard : metric, is_standard ? metric : standard);
+  const std::span<QLineEdit* const> on = is_standard ? standard : metric, off = is_standard ? metric : standard;
+  form_.SwitchColumns(on, off);
+  form_.CarryMarks(on, off, refused);
 }
 
 QLineEdit* frmJetInput::BoxOf(const jetui::InputBox& named, int& page) const {
@@ -562,13 +566,10 @@ void frmJetInput::ShowRefusal(const std::optional<jetui::InputBox>& named,
   FocusNamedBox(named);
   // Marked once the focus has moved (the box it leaves turns white); the box
   // that has it keeps the colour of the box in use.
-  const bool metric = doc_.JetInput.OptionUnits == 1;
+  // The message named each box: leaving one as it stands says nothing more.
   for (const jetui::InputBox& b : refused) {
     int page = 0;
-    QLineEdit* box = BoxOf(b, page);
-    if (box && !box->hasFocus()) shell::SetBackColour(box, shell::kRejectedColour);
-    if (b.kind == jetui::InputBoxKind::Main && b.index >= 0 && b.index <= 7)
-      said_[static_cast<std::size_t>(b.index)] = metric ? doc_.JetInput.txtInputA(b.index) : doc_.JetInput.txtInput(b.index);
+    if (QLineEdit* box = BoxOf(b, page)) form_.MarkNamed(box);
   }
 }
 
@@ -588,19 +589,20 @@ void frmJetInput::SStabInput_GotFocus() {
   switch (SStabInput->currentIndex()) {
     case 0: (standard ? txtInput[0] : txtInputA[0])->setFocus(Qt::OtherFocusReason); break;
     case 1:
-      EnableColumn(txtCpph, txtCpphA);
+      EnableColumn(txtCpph, txtCpphA, [this](std::size_t r) { return LoadRefused(LoadField::Condensible, r); });
       (standard ? txtCpph[0] : txtCpphA[0])->setFocus(Qt::OtherFocusReason);
       Grid1->SetCurrentCell(0, 0);
       Grid1->SetTopRow(1);
       Grid1->SetSelection(1, 0, 1, 2);
       break;
     case 2:
-      EnableColumn(txtNCpph, txtNCpphA);
+      EnableColumn(txtNCpph, txtNCpphA, [this](std::size_t r) { return LoadRefused(LoadField::Gas, r); });
       (standard ? txtNCpph[0] : txtNCpphA[0])->setFocus(Qt::OtherFocusReason);
       break;
     case 3: {
       txtHeadingInput[0]->setFocus(Qt::OtherFocusReason);
-      EnableColumn(txtDesign, txtDesignA);
+      // A design box is never marked: it holds the focus until it passes.
+      EnableColumn(txtDesign, txtDesignA, [](std::size_t) { return false; });
       switch (jetui::CondenserChoiceOf(doc_.JetInput.OptionCondenserType).CondenserType) {
         case 0: FrameCondensers->setVisible(false); break;
         case 1:

@@ -230,10 +230,21 @@ class frmJetInput : public shell::InputFormWindow {
   void BoxGotFocus(QLineEdit* box, BoxId id) override;
   void BoxLostFocus(QLineEdit* box, BoxId id) override;
   void MarkLoadBox(QLineEdit* box, LoadField field, int row);
+  // Leaving main input row i (`box`, standard or metric column): checked,
+  // and refused with the reason said once.
+  void LeaveMainInput(QLineEdit* box, Box kind, int i);
+  // Whether main input row i, or load row i of `field`, is refused as the
+  // column typed in shows it; quietly, as the mark of a row is carried to
+  // the other column.
+  bool MainInputRefused(std::size_t i) const;
+  bool LoadRefused(LoadField field, std::size_t i) const;
 
   void OptionUnits_Click();
   void ApplyUnitsToMainInputs();
-  void EnableColumn(std::span<QLineEdit* const> standard, std::span<QLineEdit* const> metric);
+  // Enables the column of the units typed in; a row marked keeps its mark
+  // there while `refused` says its value is refused.
+  void EnableColumn(std::span<QLineEdit* const> standard, std::span<QLineEdit* const> metric,
+                    const std::function<bool(std::size_t)>& refused);
   void Search(bool forward);
   void ShowVaporRow(CellGrid* grid, int row, int last_col);
   void CopyIDToFirstEmptyBox(CellGrid* grid);
@@ -246,12 +257,6 @@ class frmJetInput : public shell::InputFormWindow {
   // The box of the window that shows `box` (the column the units option
   // types in), and its page.
   QLineEdit* BoxOf(const jetui::InputBox& box, int& page) const;
-
-  // The text each main input (in the column typed in) was last refused
-  // with and said why for, on leaving it or by a refused Design System: a
-  // box says why once for each text. Forgotten when the box is typed into,
-  // all of them when the record is shown anew.
-  std::array<std::optional<std::string>, 8> said_{};
 
   JetDocument& doc_;
   JetFileDialog dialog_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -137,6 +138,13 @@ std::string Utf8ToCp1252(const std::string& s) {
 }
 
 std::string NumberLine(double v) { return GeneralText(v) + " "; }
+
+std::optional<float> NumberLineValue(std::string_view line) {
+  if (!IsNumber(line) || !LeadingNumberIsFinite(line)) return std::nullopt;
+  const float v = F32(LeadingNumber(line));
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
 
 std::string TextLine(const std::string& text) {
   std::string one_line;

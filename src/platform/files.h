@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_errors.h"
@@ -35,6 +36,13 @@ std::string Utf8ToCp1252(const std::string& s);
 // end. A number line: the number in its general text form (a blank before it
 // when it is not negative) and a blank after it: " 13 ", "-1 ".
 std::string NumberLine(double v);
+// The value a number line holds, in single precision: the whole line one
+// number (IsNumber, blanks around it) that a single-precision value holds.
+// Nothing for any other line: a text, an infinity spelled out ("inf"), and a
+// number too large for single precision ("1E+999", "-1E+39"), which would
+// otherwise read as 0 or as an infinity. A number too small for it
+// ("1E-400") reads as 0, as every fraction below the smallest does.
+std::optional<float> NumberLineValue(std::string_view line);
 // A text line: the text in the file's code page, each line break inside it
 // (CR LF, CR or LF) replaced by one blank so that the layout keeps its lines.
 std::string TextLine(const std::string& text);

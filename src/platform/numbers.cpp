@@ -41,13 +41,14 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 namespace {
 // The number at the start of a text as strtod reads it (infinite when it is
 // too large for a double; 0 when the text does not start with a number, and
-// then `found` is false).
-double RawLeadingNumber(std::string_view text, bool* found = nullptr) {
+// then `found` is false; `nonzero` tells whether a digit before the exponent
+// is not 0).
+double RawLeadingNumber(std::string_view text, bool* found = nullptr, bool* nonzero = nullptr) {
   // Collect the characters of the number, skipping blanks, tabs and line
   // breaks wherever they stand, as the old platform's conversion did.
   std::string num;
   bool seen_digit = false, seen_point = false, in_exponent = false, exponent_sign_ok = false;
-  bool exponent_digit = false;
+  bool exponent_digit = false, nonzero_digit = false;
   std::size_t i = 0;
   for (; i < text.size(); ++i) {
     char c = text[i];
@@ -73,6 +74,7 @@ double RawLeadingNumber(std::string_view text, bool* found = nullptr) {
     if (IsDigit(c)) {
       num += c;
       seen_digit = true;
+      nonzero_digit = nonzero_digit || c != '0';
       continue;
     }
     if (c == '.' && !seen_point) {
@@ -89,6 +91,7 @@ double RawLeadingNumber(std::string_view text, bool* found = nullptr) {
     break;
   }
   if (found) *found = seen_digit;
+  if (nonzero) *nonzero = nonzero_digit;
   if (!seen_digit) return 0.0;
   if (in_exponent && !exponent_digit) {
     // "1E" or "1E+" without digits: the mantissa alone counts.
@@ -105,6 +108,11 @@ double LeadingNumber(std::string_view text) {
 }
 
 bool LeadingNumberIsFinite(std::string_view text) { return std::isfinite(RawLeadingNumber(text)); }
+
+bool LeadingNumberUnderflows(std::string_view text) {
+  bool nonzero = false;
+  return RawLeadingNumber(text, nullptr, &nonzero) == 0.0 && nonzero;
+}
 
 bool StartsWithNumber(std::string_view text) {
   bool found = false;

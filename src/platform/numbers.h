@@ -39,6 +39,10 @@ double LeadingNumber(std::string_view text);
 // Whether that number fits in a double ("1E+999999" does not, and reads as 0
 // above).
 bool LeadingNumberIsFinite(std::string_view text);
+// Whether that number is too small for a double: digits that are not all 0
+// with an exponent that takes them below the smallest ("1E-400"), so that it
+// reads as 0 above.
+bool LeadingNumberUnderflows(std::string_view text);
 // Whether the text starts with a number at all ("12abc" does, "abc", "-"
 // and "" do not), rather than reading as 0 for want of one.
 bool StartsWithNumber(std::string_view text);

@@ -1,23 +1,23 @@
 #pragma once
 // The lines of a printed document set one below the other, over as many
-// pages as they need. A document that fits its page at no less than
-// kLeastLinePitch of the lines' natural height is set on one page, at its
-// own pitch or as much closer as it needs; a longer one is never set closer:
-// it goes on to following pages at its own pitch, each of which repeats the
-// document's heading at its top and its foot at its bottom. The page model
-// (platform::TemplatePage) builds these lines for every document.
+// pages as they need: the page planner (platform::PlanPages) places them
+// from their heights, and PrintPagedLines measures them in the device's
+// font and ships the plan to the device. A document that fits its page at
+// no less than kLeastLinePitch of the lines' natural height is set on one
+// page, at its own pitch or as much closer as it needs; a longer one is
+// never set closer: it goes on to following pages at its own pitch, each of
+// which repeats the document's heading at its top and its foot at its
+// bottom. The page model (platform::TemplatePage) builds these lines for
+// every document.
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/page_device.h"
+#include "platform/page_plan.h"
 
 namespace platform {
-
-// The closest two lines of a page are ever set, as a share of their natural
-// height: no document's own pitch goes below it.
-inline constexpr double kLeastLinePitch = 0.9;
 
 // One printed line (its indent is the blanks in front of its text).
 struct PageLine {
@@ -46,17 +46,20 @@ struct PagedLayout {
   double end_y = 0;
 };
 
-// A drawing or chart that keeps its size, under the document's lines: it
-// stands on the last page where the lines there end above `lines_end`, else
-// on a page of its own after the repeated heading, with the document's last
-// `title` lines (its title) above it.
+// A drawing, a chart or a grid of drawings that keeps its size, under the
+// document's lines: its rows (each the boxes that stand side by side) at
+// their places or lower under the lines above them, a row that does not fit
+// its page on the next under the repeated heading (platform::PlanFigure).
 struct PageFigure {
-  // The lowest the lines above the figure may end, twips from the top.
-  double lines_end = 0;
+  std::vector<PlanRow> rows;
+  // The least room between the lines above the figure and its first row,
+  // and between two rows.
+  double gap = 0;
+  // The document's last `title` lines go with the first row.
   std::size_t title = 0;
-  // Draws it on the device's current page; the layout says how the lines
-  // were set and where they end above it.
-  std::function<void(PageDevice&, const PagedLayout&)> draw;
+  // Draws row `row` on the device's current page with its top at `top`
+  // twips from the page's top, and leaves the device in twips.
+  std::function<void(PageDevice&, std::size_t row, double top)> draw;
 };
 
 struct PagedLines {
@@ -74,14 +77,16 @@ struct PagedLines {
   std::vector<PageLine> foot;
   // Where the foot's first line that is not blank stands (twips from the
   // top; 0: the foot ends at the page's bottom): no higher than here on a
-  // one-page document, here on every page of a longer one. Such a foot is
-  // set at the document's own pitch however close the lines come.
+  // one-page document; on every page of a longer one here where
+  // `foot_top_every_page`, else at the page's bottom. Such a foot is set at
+  // the document's own pitch however close the lines come.
   double foot_top = 0;
+  bool foot_top_every_page = true;
   // The share of their natural height the lines are set apart at, at most
   // (never less than kLeastLinePitch).
   double pitch = 0.94;
-  // A drawing or chart under the lines, if the document has one (`draw` set).
-  // Blank lines at the end of the lines may stand in its room on a one-page
+  // A figure under the lines, if the document has one (rows given). Blank
+  // lines at the end of the lines may stand in its room on a one-page
   // document; a longer one leaves them out.
   PageFigure figure;
 };

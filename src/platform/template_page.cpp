@@ -60,8 +60,9 @@ void TemplatePage::FigureTitle(std::size_t first) { figure_title_ = first; }
 std::vector<bool> TemplatePage::Standing() const {
   std::vector<bool> printed(line_.size(), true);
   printed[0] = false;
+  // One blank line gives way for each line added, over all the ranges.
+  std::size_t left = Added();
   for (const auto& [first, last] : give_way_) {
-    std::size_t left = Added();
     // Blank lines give way from the first until one that is not blank.
     for (std::size_t n = first; left > 0 && n <= last && n < line_.size(); ++n) {
       if (!printed[n]) continue;
@@ -104,6 +105,7 @@ PagedLines TemplatePage::Paged() const {
   out.foot.insert(out.foot.end(), foot.begin(), foot.end());
   out.pitch = pitch;
   out.foot_top = foot_top;
+  out.foot_top_every_page = foot_top_every_page;
   out.figure = figure;
   if (figure_title_ > 0) {
     // Counted back from the last printed line: the blank lines after it

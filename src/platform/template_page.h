@@ -53,7 +53,8 @@ class TemplatePage {
   void Unprinted(std::size_t n);
   // The blank lines among `first` to `last` give way, from the first, one
   // for each line the page's texts went on in (Added), so that the page
-  // keeps its length while they last.
+  // keeps its length while they last; over several such ranges, as many
+  // lines give way in all as were added, the earlier ranges first.
   void GiveWay(std::size_t first, std::size_t last);
 
   // The lines from line 1 to line `n` in print order, each followed by those
@@ -80,9 +81,12 @@ class TemplatePage {
   std::vector<PageLine> foot;
   // The share of their natural height the lines are set apart at, at most.
   double pitch = 0.94;
-  // Where the foot's first printed line stands (PagedLines::foot_top).
+  // Where the foot's first printed line stands (PagedLines::foot_top), on
+  // following pages too where `foot_top_every_page`.
   double foot_top = 0;
-  // A drawing or chart under the lines (its title counted by FigureTitle).
+  bool foot_top_every_page = true;
+  // A drawing, chart or grid of drawings under the lines (its title counted
+  // by FigureTitle), placed by the page planner.
   PageFigure figure;
 
   // The lines as platform::PrintPagedLines sets them.

@@ -17,24 +17,32 @@ std::vector<std::string> SystemDesignationLines(const std::vector<std::string>& 
   const std::string whole = SystemDesignation(captions);
   if (platform::TextColumns(whole) <= room || captions.empty() || room < 1) return {whole};
   std::vector<std::string> lines;
+  // The line being filled. It may hold only the "-" that joins the caption
+  // ending the line before to the next one: that "-" stays with the next
+  // caption and never stands alone on a line.
   std::string line;
   for (std::size_t i = 0; i < captions.size(); ++i) {
     const std::string caption = platform::Trim(captions[i]);
-    const std::string piece = caption + (i + 1 < captions.size() ? "-" : "");
-    if (platform::TextColumns(line + piece) <= room) {
-      line += piece;
-      continue;
+    const std::string joiner = i + 1 < captions.size() ? "-" : "";
+    // A line that cannot take the caption ends before it; a "-" alone stays
+    // for it, except on lines of one column, where nothing fits beside it.
+    const bool fits = platform::TextColumns(line + caption + joiner) <= room;
+    if (!fits && !line.empty() && (line != "-" || room < 2)) {
+      lines.push_back(line);
+      line.clear();
     }
-    if (!line.empty()) lines.push_back(line);
-    line = piece;
-    if (i + 1 < captions.size() && platform::TextColumns(caption) == room) {
-      // A caption as wide as the room stands whole on its line; the "-"
-      // that joins it to the next opens the next line.
-      lines.push_back(caption);
-      line = "-";
-    } else if (platform::TextColumns(piece) > room) {
-      // A component longer than the whole room is broken within it.
-      std::vector<std::string> parts = WrapText(piece, room);
+    if (platform::TextColumns(line + caption + joiner) <= room) {
+      line += caption + joiner;
+    } else if (platform::TextColumns(line + caption) <= room) {
+      // The caption fills the line whole; the "-" after it opens the next.
+      lines.push_back(line + caption);
+      line = joiner;
+    } else {
+      // Longer than the room (with the "-" that opens the line, if any): the
+      // caption is broken within it, the "-" before its first part.
+      std::vector<std::string> parts =
+          platform::WrapTextInRooms(caption + joiner, {room - platform::TextColumns(line), room});
+      parts.front() = line + parts.front();
       line = parts.back();
       parts.pop_back();
       lines.insert(lines.end(), parts.begin(), parts.end());

@@ -145,7 +145,10 @@ std::string SystemDesignation(const std::vector<std::string>& captions);
 // only a component longer than the room is broken within it (WrapText), so
 // that a caption such as "Not designed" or "6x6BEM" reads whole; one exactly
 // as wide as the room stands alone on its line, and the "-" after it opens
-// the next. No room (0 or less): the designation whole on one line.
+// the next, beside the next caption: where that one fills the room too, it
+// is broken within it after the "-", so that no line holds a "-" alone
+// (lines of one column excepted). No room (0 or less): the designation
+// whole on one line.
 std::vector<std::string> SystemDesignationLines(const std::vector<std::string>& captions, int room);
 
 // A text in lines of at most `room` columns (platform::WrapText).

@@ -59,8 +59,13 @@ void SetBoxTextQuietly(QLineEdit* box, const QString& text, bool& updating) {
   if (box->text() == text) return;
   const bool was = updating;
   updating = true;
-  box->setText(text);
+  SetWholeText(box, text);
   updating = was;
+}
+
+void SetWholeText(QLineEdit* box, const QString& text) {
+  if (text.size() > box->maxLength()) box->setMaxLength(static_cast<int>(text.size()));
+  box->setText(text);
 }
 
 void PressHelpKey(QWidget* window) {

@@ -52,6 +52,10 @@ void Tight(QLayout* layout, int margin = 4, int spacing = 2);
 // handler knows the program wrote it. A box that already holds the text is
 // left alone: writing it again would move its cursor and drop its selection.
 void SetBoxTextQuietly(QLineEdit* box, const QString& text, bool& updating);
+// Writes `text` whole into `box`: a box cuts a text longer than its length
+// (32767 characters unless set), so a longer one, as a file may hold it,
+// lengthens the box first. What the box shows is then what a command reads.
+void SetWholeText(QLineEdit* box, const QString& text);
 
 // The Help command of a window: as if F1 were pressed on the field in use
 // (on the window when the focus is elsewhere).

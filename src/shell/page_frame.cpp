@@ -54,7 +54,7 @@ void PrintPageFooter(platform::TemplatePage& Page, const std::array<std::string,
   for (const std::string& line : AddressBlock)
     Page.foot.push_back({line, 10, false, false, false, Page.foot.empty() ? 1.0 : 0.0});
   // One inch above the bottom edge, in whole twips.
-  Page.foot_top = std::floor(PageHeight) - 1440;
+  Page.foot_top = std::floor(PageHeight) - kFootAboveBottom;
 }
 
 platform::TemplatePage ToolPage(platform::PageDevice& Device, const platform::PrintContext& Context,

@@ -17,6 +17,10 @@
 
 namespace shell {
 
+// The address block of the tool pages stands this far above the bottom of
+// the page (one inch, in twips); a chart on such a page ends there.
+inline constexpr double kFootAboveBottom = platform::kTwipsPerInch;
+
 // The header's template lines: two lines of five blanks, the company line
 // and the title (bold), a line of five blanks and the file line. The body's
 // first line is line kPageHeaderLines + 1.

@@ -42,7 +42,9 @@ QLineEdit* TwinUnitForm::AddBox(BoxId id, const QString& name, QWidget* parent, 
   if (!look.plain) SetBackColour(box, kLeftColour);
   boxes_.insert(box, id);
   plain_.insert(box, look.plain);
-  QObject::connect(box, &QLineEdit::textChanged, window_, [this, id](const QString& text) {
+  QObject::connect(box, &QLineEdit::textChanged, window_, [this, box, id](const QString& text) {
+    // A text written anew has not been explained yet.
+    said_.remove(box);
     if (!updating && handlers_.changed) handlers_.changed(id, text);
   });
   return box;
@@ -102,6 +104,7 @@ void TwinUnitForm::SetBoxText(QLineEdit* box, const std::string& text) {
 
 void TwinUnitForm::ShowFields(const std::function<std::string(BoxId)>& field) {
   ShowTexts(field);
+  said_.clear();
   for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
     if (plain_.value(it.key())) continue;
     auto* box = static_cast<QLineEdit*>(const_cast<QObject*>(it.key()));
@@ -147,9 +150,41 @@ void TwinUnitForm::Quietly(const std::function<void()>& move) {
   quiet_ = was;
 }
 
-void TwinUnitForm::Refuse(QLineEdit* box) {
+void TwinUnitForm::Refuse(QLineEdit* box, const std::string& why) {
+  auto said = said_.constFind(box);
+  const bool told = said != said_.cend() && (said->told_otherwise || said->why == why);
+  if (why.empty()) {
+    if (!said_.contains(box)) Explained(box);
+  } else if (!told) {
+    said_.insert(box, Said{why, false});
+    platform::ShowMessage(why);
+  }
   SetBackColour(box, kRejectedColour);
   platform::Beep();
+}
+
+void TwinUnitForm::Explained(QLineEdit* box) { said_.insert(box, Said{{}, true}); }
+
+void TwinUnitForm::MarkNamed(QLineEdit* box) {
+  Explained(box);
+  if (!box->hasFocus()) SetBackColour(box, kRejectedColour);
+}
+
+bool TwinUnitForm::Marked(const QLineEdit* box) {
+  return box->palette().color(QPalette::Active, QPalette::Base) == PaletteColour(kRejectedColour);
+}
+
+bool TwinUnitForm::RefusedAsItStands(const QLineEdit* box) const { return said_.contains(box); }
+
+void TwinUnitForm::CarryMarks(std::span<QLineEdit* const> on, std::span<QLineEdit* const> off,
+                              const std::function<bool(std::size_t)>& refused) {
+  for (std::size_t i = 0; i < on.size() && i < off.size(); ++i) {
+    if (!Marked(on[i]) && !Marked(off[i])) continue;
+    const bool still = refused(i);
+    SetBackColour(off[i], kLeftColour);
+    if (still) Explained(on[i]);
+    if (!on[i]->hasFocus()) SetBackColour(on[i], still ? kRejectedColour : kLeftColour);
+  }
 }
 
 void TwinUnitForm::FocusBack(QLineEdit* box) {

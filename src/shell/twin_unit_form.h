@@ -74,7 +74,7 @@ class TwinUnitForm {
   // Writes the text into a box without it counting as an edit.
   void SetBoxText(QLineEdit* box, const std::string& text);
   // Every box (but the plain ones) shows its field in its plain state: white,
-  // green for the box that has the focus.
+  // green for the box that has the focus, with nothing said about it.
   void ShowFields(const std::function<std::string(BoxId)>& field);
   // Every box (but the plain ones) shows its field; the colours, a red mark
   // among them, stay as they are.
@@ -87,8 +87,30 @@ class TwinUnitForm {
   void SwitchColumns(std::span<QLineEdit* const> on, std::span<QLineEdit* const> off);
   // Runs `move` (the window moving the focus itself) without leave checks.
   void Quietly(const std::function<void()>& move);
-  // A refused value: the box turns light red with a beep.
-  static void Refuse(QLineEdit* box);
+  // A refused value: the box turns light red with a beep, and `why` (the
+  // window's message) is shown first, once for the text the box holds and
+  // that reason: not again when the box is left as it stands, nor where
+  // Explained says the user was told. An empty `why` shows nothing.
+  void Refuse(QLineEdit* box, const std::string& why);
+  // The user was told why the box's present text is refused (a refused
+  // design command named it): leaving it as it stands says nothing more.
+  void Explained(QLineEdit* box);
+  // A box a refused design command named: explained, and marked (the box
+  // that has the focus keeps its colour until it is left).
+  void MarkNamed(QLineEdit* box);
+  // Whether the box carries the mark of a refused value.
+  static bool Marked(const QLineEdit* box);
+  // Whether the box was refused for the text it holds (when left, or by a
+  // design command) and not edited since. Such a box left as it stands is
+  // judged again, an empty one too (which a box emptied by the user is not).
+  bool RefusedAsItStands(const QLineEdit* box) const;
+  // After SwitchColumns(on, off): a row marked in either column is judged
+  // again as the column now enabled shows it (`refused(i)` for row i): that
+  // box is marked while the value is refused (the reason counts as told),
+  // and both are white once it passes; the box that has the focus keeps its
+  // colour. Unmarked rows stay as they are.
+  void CarryMarks(std::span<QLineEdit* const> on, std::span<QLineEdit* const> off,
+                  const std::function<bool(std::size_t)>& refused);
   // After the focus has arrived where it was going: the box takes it back,
   // with its colour, selection and paragraph.
   void FocusBack(QLineEdit* box);
@@ -143,6 +165,13 @@ class TwinUnitForm {
   Handlers handlers_;
   QHash<const QObject*, BoxId> boxes_;
   QHash<const QObject*, bool> plain_;
+  // What each box has said about the text it holds, until that text
+  // changes: the reason shown, or that the user was told otherwise.
+  struct Said {
+    std::string why;
+    bool told_otherwise = false;
+  };
+  QHash<const QObject*, Said> said_;
   bool quiet_ = false;  // the window moves the focus itself: no leave checks
 };
 

@@ -411,28 +411,48 @@ void TCInput::BoxLostFocus(QLineEdit* box, BoxId id) {
     shell::SetBackColour(box, kLeftColour);
     return;
   }
+  // An empty box is white, unless it is left as it stands with a mark (a
+  // refused Design command set it), which stays while the value it reads as
+  // (0) is refused.
   const std::string text = box->text().toStdString();
-  if (platform::Trim(text).empty()) {
+  if (platform::Trim(text).empty() && !form_.RefusedAsItStands(box)) {
     shell::SetBackColour(box, kLeftColour);
     return;
   }
-  if (!form_.IsNumber(text)) {
-    form_.Refuse(box);
-  } else if (KindOf(id) == Box::Input) {
-    if (ChkTxtInput(id.index, 1) == 1) {
-      form_.Refuse(box);
-    } else {
-      shell::SetBackColour(box, kLeftColour);
-      MoveVariables(id.index);
-    }
-  } else {
+  if (KindOf(id) == Box::InputA && form_.IsNumber(text)) {
     // The metric value is taken first; the check then runs on the standard
     // value it gives.
     shell::SetBackColour(box, kLeftColour);
     MoveVariables(id.index);
-    if (ChkTxtInput(id.index, 1) == 1) form_.Refuse(box);
+  }
+  // A refused value is marked and says why once; the user goes on.
+  if (const std::optional<std::string> why = ChkTxtInputLine(doc_.TCInput, id.index, platform::Sink())) {
+    form_.Refuse(box, *why + "\r\n");
+  } else if (KindOf(id) == Box::Input) {
+    shell::SetBackColour(box, kLeftColour);
+    MoveVariables(id.index);
   }
   SetHelp(txtboxMainInputDescription, std::string());
+}
+
+bool TCInput::RowRefused(std::size_t i) const {
+  platform::RecordingSink quiet;
+  return ChkTxtInputLine(doc_.TCInput, static_cast<int>(i), quiet).has_value();
+}
+
+void TCInput::ShowRefusal(const std::vector<int>& refused) {
+  if (refused.empty()) return;
+  const bool metric = MetricUnits(doc_.TCInput);
+  auto box_of = [&](int i) { return (metric ? txtInputA : txtInput)[static_cast<std::size_t>(i)]; };
+  // The window moves the focus itself, to the first box the message named:
+  // the box the focus leaves is not left by the user and runs no check.
+  form_.Quietly([&] {
+    SelectPageQuietly(0);
+    box_of(refused.front())->setFocus(Qt::OtherFocusReason);
+  });
+  // Each box named is marked (the one with the focus shows it when left);
+  // the message said why, so leaving one as it stands says nothing more.
+  for (int i : refused) form_.MarkNamed(box_of(i));
 }
 
 bool TCInput::eventFilter(QObject* watched, QEvent* event) {
@@ -458,6 +478,9 @@ bool TCInput::eventFilter(QObject* watched, QEvent* event) {
 void TCInput::ApplyUnits() {
   const bool standard = doc_.TCInput.OptionUnits != 1;
   form_.SwitchColumns(standard ? txtInput : txtInputA, standard ? txtInputA : txtInput);
+  // A value refused in one column is refused in the other: its mark follows.
+  form_.CarryMarks(standard ? txtInput : txtInputA, standard ? txtInputA : txtInput,
+                   [this](std::size_t i) { return RowRefused(i); });
 }
 
 void TCInput::OptionUnits_Click() { ApplyUnits(); }

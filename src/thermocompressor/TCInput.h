@@ -8,10 +8,12 @@
 // The window shows and edits the case record of the document it was given
 // (its member TCInput); every edit goes into the record at once. The units option chooses the
 // column that is typed in; the other follows by conversion. A box left with
-// a value the checks refuse turns light red with a beep, without a message.
+// a value the checks refuse turns light red with a beep and says why, once
+// for the text it holds; the mark follows the value into the other column.
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/numbers.h"
 #include "shell/document_window.h"
@@ -93,6 +95,10 @@ class TCInput : public shell::InputFormWindow {
 
   // The menus usable or not (a design runs).
   void SetCommandsEnabled(bool on);
+  // After a refused Design command: the operating values the message named
+  // (0..5, in its order) marked in the column typed in, and the focus in
+  // the first of them.
+  void ShowRefusal(const std::vector<int>& refused);
 
   // The file dialog of the File commands (Qt's own unless another is set,
   // as tests do).
@@ -131,6 +137,9 @@ class TCInput : public shell::InputFormWindow {
 
   std::string& Field(BoxId id);
   void ShowTwin(int index);
+  // Whether operating value i is refused as the column typed in shows it
+  // (quietly).
+  bool RowRefused(std::size_t i) const;
   void BoxChanged(BoxId id, const QString& text) override;
   void BoxGotFocus(QLineEdit* box, BoxId id) override;
   void BoxLostFocus(QLineEdit* box, BoxId id) override;

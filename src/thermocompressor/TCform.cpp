@@ -491,7 +491,12 @@ void RunDesignTC(TCInput& input) {
   } catch (...) {
     failure = shell::CommandFailureMessage("Design Thermo Compressor", {});
   }
-  if (failure.empty() && outcome.Refused) return;
+  if (failure.empty() && outcome.Refused) {
+    // The user mends the case where the message points, the refused boxes
+    // marked.
+    input.ShowRefusal(outcome.RefusedBoxes);
+    return;
+  }
   const bool ok = outcome.Completed();
   w->lblMessage->clear();
   w->lblMessage->hide();

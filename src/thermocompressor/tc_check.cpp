@@ -42,17 +42,25 @@ bool LoadInRange(const TCTypedValue& box) {
 bool SuctionInRange(float p) { return p >= kSuctionMin && p <= kSuctionMax; }
 bool MotiveInRange(float p) { return p >= kMotiveMin && p <= kMotiveMax; }
 
-// The suction pressure (psia) the discharge is held above and the suction
-// temperature compared with saturation at: 0 while the suction box holds no
-// number the checks take.
+// The suction pressure (psia) the suction temperature is compared with
+// saturation at: 0 while the suction box holds no number the checks take.
 float SuctionTaken(const TCTypedValue& suction) {
   return suction.numeric && SuctionInRange(suction.value) ? suction.value : 0.0f;
 }
 
+// The suction pressure (psia) the discharge is held above: the suction as
+// typed whenever it is a pressure (a finite number above 0), in its range
+// or not, so that a discharge too close to it is named beside the suction's
+// own refusal; 0 while the box holds none.
+float SuctionTyped(const TCTypedValue& suction) {
+  const float p = suction.value;
+  return suction.numeric && std::isfinite(p) && p > 0.0f ? p : 0.0f;
+}
+
 // The least discharge pressure (psia): 1.05 times the suction, compared as
 // stored so that a discharge typed as exactly 1.05 times the suction
-// passes; without a suction the checks take (0), 1.05 times the least
-// suction they take, below which no discharge passes whatever the suction.
+// passes; without a suction pressure (0), 1.05 times the least suction the
+// checks take, below which no discharge passes whatever the suction.
 float LeastDischarge(float SuctionPsia) {
   return F32(kMinCompressionRatio * (SuctionPsia > 0.0f ? SuctionPsia : kSuctionMin));
 }
@@ -146,14 +154,19 @@ std::string SuctionTempLine(float Tss) {
 std::string DischargeRangeLine(float SuctionPsia) {
   const std::string kWords = "1.05 x suction pressure";
   const float least = LeastDischarge(SuctionPsia);
-  const bool known = SuctionInRange(SuctionPsia);
-  const std::string lo = known ? LeastFigure(least, 4, [least](double v) { return F32(v) >= least; }) : kWords;
-  const std::string lo_metric =
-      known ? LeastFigure(platform::PsiaToBara(least), 3,
-                          [least](double v) { return F32(platform::BaraToPsia(v)) >= least; })
-            : kWords;
-  return "Discharge pressure outside the range: (" + lo + " - " + platform::GeneralTextTrim(kDischargeMax) +
-         " psia, " + lo_metric + " - " + platform::InwardBoundText(platform::PsiaToBara(kDischargeMax), false, 3) +
+  const std::string hi = platform::GeneralTextTrim(kDischargeMax);
+  const std::string hi_metric = platform::InwardBoundText(platform::PsiaToBara(kDischargeMax), false, 3);
+  std::string lo = kWords, lo_metric = kWords;
+  if (SuctionPsia > 0.0f && least <= kDischargeMax) {
+    lo = LeastFigure(least, 4, [least](double v) { return F32(v) >= least; });
+    lo_metric = LeastFigure(platform::PsiaToBara(least), 3,
+                            [least](double v) { return F32(platform::BaraToPsia(v)) >= least; });
+  }
+  // A suction so high (above 45 / 1.05 psia, or just below it in the
+  // metric column's three decimals) that no discharge is left to name:
+  // the range is named by its rule.
+  if (platform::LeadingNumber(lo_metric) > platform::LeadingNumber(hi_metric)) lo = lo_metric = kWords;
+  return "Discharge pressure outside the range: (" + lo + " - " + hi + " psia, " + lo_metric + " - " + hi_metric +
          " bar(a))";
 }
 
@@ -166,12 +179,14 @@ std::string NotANumberLine(int Index, const std::string& text) {
 }
 
 TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& messages) {
-  Int16 result = 0;
+  TCCheckResult out;
   bool warned = false;
   std::string msg;
-  auto fail = [&](std::string_view line) {
+  // A refusal: its line, and its box among those refused.
+  auto fail = [&](int i, std::string_view line) {
     Append(msg, line);
-    result = 1;
+    out.Result = 1;
+    out.refused.push_back(i);
   };
   // The six values as typed; a box without a finite number is refused by
   // name. The boxes compared with it are held to what passes whatever it
@@ -180,12 +195,12 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& mess
   for (int i = 0; i <= 5; ++i) box[i] = TypedValue(rec, i);
   auto numeric = [&](int i) {
     if (box[i].numeric) return true;
-    fail(NotANumberLine(i, box[i].shown));
+    fail(i, NotANumberLine(i, box[i].shown));
     return false;
   };
 
   const float sp = box[kSuctionPressure].value;
-  if (numeric(kSuctionPressure) && !SuctionInRange(sp)) fail(kSuctionPressureLine);
+  if (numeric(kSuctionPressure) && !SuctionInRange(sp)) fail(kSuctionPressure, kSuctionPressureLine);
   const float suction = SuctionTaken(box[kSuctionPressure]);
 
   float st = box[kSuctionTemperature].value;
@@ -196,15 +211,17 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& mess
     // 0, and saturation as a box shows it, are saturation.
     if (sat.known && have_tss && (st == 0.0f || (st < tss && st >= LowestSaturationShown(tss)))) st = tss;
     const bool below = have_tss && st != 0.0f && st < (sat.known ? tss : LowestSaturationShown(tss));
-    if (st > kTempMax || below) fail(SuctionTempLine(sat.known ? tss : 0.0f));
+    if (st > kTempMax || below) fail(kSuctionTemperature, SuctionTempLine(sat.known ? tss : 0.0f));
   }
 
   const float dp = box[kDischargePressure].value;
-  if (numeric(kDischargePressure) && !DischargeInRange(dp, suction)) fail(DischargeRangeLine(suction));
+  const float least_above = SuctionTyped(box[kSuctionPressure]);
+  if (numeric(kDischargePressure) && !DischargeInRange(dp, least_above))
+    fail(kDischargePressure, DischargeRangeLine(least_above));
 
   const float mp = box[kMotivePressure].value;
   const bool mp_ok = numeric(kMotivePressure) && MotiveInRange(mp);
-  if (box[kMotivePressure].numeric && !mp_ok) fail(kMotivePressureLine);
+  if (box[kMotivePressure].numeric && !mp_ok) fail(kMotivePressure, kMotivePressureLine);
 
   float mt = box[kMotiveTemperature].value;
   if (numeric(kMotiveTemperature)) {
@@ -212,7 +229,7 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& mess
       // Below the steam data as well as above it (beyond a 32-bit number
       // too): no temperature the design can take, not one to be replaced by
       // saturation.
-      fail(MotiveTempRangeLine());
+      fail(kMotiveTemperature, MotiveTempRangeLine());
     } else if (const float tsm = mp_ok ? MotiveSaturationTemp(mp, messages) : 0.0f; tsm > 0.0f) {
       if (mt == 0.0f) mt = tsm;
       if (mt < tsm) {
@@ -224,14 +241,12 @@ TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& mess
   }
 
   const float load = box[kLoad].value;
-  if (numeric(kLoad) && !LoadInRange(box[kLoad])) fail(kLoadRangeLine);
+  if (numeric(kLoad) && !LoadInRange(box[kLoad])) fail(kLoad, kLoadRangeLine);
 
-  TCCheckResult out;
-  if (result == 1 || warned) {
+  if (out.Result == 1 || warned) {
     messages.Show(msg, platform::Buttons::OK);
     out.Message = msg;
   }
-  out.Result = result;
   out.TCInputArray(0) = sp;
   out.TCInputArray(1) = st;
   out.TCInputArray(2) = dp;
@@ -248,56 +263,51 @@ TCCheckResult CheckTCInput(TCDocument& doc, platform::RunReporter& messages) {
   return checked;
 }
 
-Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, platform::MessageSink& sink) {
-  if (Index < 0 || Index > 5) return 0;
+std::optional<std::string> ChkTxtInputLine(const TCInputRecord& rec, int Index, platform::MessageSink& sink) {
+  if (Index < 0 || Index > 5) return std::nullopt;
   platform::RunReporter messages(sink);
-  Int16 Result = 0;
-  std::string msg;
-  auto fail = [&](std::string_view line) {
-    Append(msg, line);
-    Result = 1;
-  };
   const TCTypedValue box = TypedValue(rec, Index);
   const float v = box.value;
-  const float suction = SuctionTaken(TypedValue(rec, kSuctionPressure));
-  if (!box.numeric) {
-    fail(NotANumberLine(Index, box.shown));
-  } else {
-    switch (Index) {
-      case kSuctionPressure:
-        if (!SuctionInRange(v)) fail(kSuctionPressureLine);
-        break;
-      case kSuctionTemperature: {
-        if (SaturationAsked(v)) break;
-        const SuctionSaturation sat = SuctionSaturationOf(suction, messages);
-        const bool below = sat.Tss > 0.0f && v < LowestSaturationShown(sat.Tss);
-        if (v > kTempMax || below) fail(SuctionTempLine(sat.known ? sat.Tss : 0.0f));
-        break;
-      }
-      case kDischargePressure:
-        if (!DischargeInRange(v, suction)) fail(DischargeRangeLine(suction));
-        break;
-      case kMotivePressure:
-        if (!MotiveInRange(v)) fail(kMotivePressureLine);
-        break;
-      case kMotiveTemperature: {
-        if (!design::MotiveTempInRange(v, MotiveTempLimits())) {
-          fail(MotiveTempRangeLine());
-          break;
-        }
-        if (SaturationAsked(v)) break;
-        const TCTypedValue motive = TypedValue(rec, kMotivePressure);
-        const float tsm = MotiveSaturationTemp(motive.numeric ? motive.value : 0.0f, messages);
-        if (tsm > 0.0f && v < tsm) fail(kMotiveTempWarningLine);
-        break;
-      }
-      default:
-        if (!LoadInRange(box)) fail(kLoadRangeLine);
-        break;
+  if (!box.numeric) return NotANumberLine(Index, box.shown);
+  switch (Index) {
+    case kSuctionPressure:
+      if (!SuctionInRange(v)) return std::string(kSuctionPressureLine);
+      break;
+    case kSuctionTemperature: {
+      if (SaturationAsked(v)) break;
+      const SuctionSaturation sat = SuctionSaturationOf(SuctionTaken(TypedValue(rec, kSuctionPressure)), messages);
+      const bool below = sat.Tss > 0.0f && v < LowestSaturationShown(sat.Tss);
+      if (v > kTempMax || below) return SuctionTempLine(sat.known ? sat.Tss : 0.0f);
+      break;
     }
+    case kDischargePressure: {
+      const float least_above = SuctionTyped(TypedValue(rec, kSuctionPressure));
+      if (!DischargeInRange(v, least_above)) return DischargeRangeLine(least_above);
+      break;
+    }
+    case kMotivePressure:
+      if (!MotiveInRange(v)) return std::string(kMotivePressureLine);
+      break;
+    case kMotiveTemperature: {
+      if (!design::MotiveTempInRange(v, MotiveTempLimits())) return MotiveTempRangeLine();
+      if (SaturationAsked(v)) break;
+      const TCTypedValue motive = TypedValue(rec, kMotivePressure);
+      const float tsm = MotiveSaturationTemp(motive.numeric ? motive.value : 0.0f, messages);
+      if (tsm > 0.0f && v < tsm) return std::string(kMotiveTempWarningLine);
+      break;
+    }
+    default:
+      if (!LoadInRange(box)) return std::string(kLoadRangeLine);
+      break;
   }
-  if (Result == 1 && Quiet == 0) messages.Show(msg, platform::Buttons::OK);
-  return Result;
+  return std::nullopt;
+}
+
+Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, platform::MessageSink& sink) {
+  const std::optional<std::string> line = ChkTxtInputLine(rec, Index, sink);
+  if (!line) return 0;
+  if (Quiet == 0) sink.Show(*line + "\r\n", platform::Buttons::OK, platform::kAppTitle);
+  return 1;
 }
 
 }  // namespace thermocompressor

@@ -8,9 +8,10 @@
 //
 // Limits (standard units): suction 3.8 to 25 psia; suction temperature from
 // saturation as the boxes show it to 500 deg F (0 = saturation); discharge
-// at most 45 psia and at least 1.05 times the suction, the smallest
-// compression ratio the design curves take (1.05 times the least suction,
-// 3.99 psia, while the suction box holds none the checks take); motive 50 to 250 psig; motive
+// at most 45 psia and at least 1.05 times the suction as typed, in its range
+// or not, the smallest compression ratio the design curves take (1.05 times
+// the least suction, 3.99 psia, while the suction box holds no pressure
+// above 0); motive 50 to 250 psig; motive
 // temperature 0 (saturation) or within the steam data the design can follow
 // (-125 to 1597 deg F, as in the system design), and at least saturation; load from 0.001 lb/h, the
 // smallest load the system design takes, to 1,000,000 lb/h. A saturation
@@ -23,8 +24,10 @@
 // "not a valid number". A temperature of 0 asks for saturation, in either
 // column; every other value is a temperature (-5 degF, -20 degC) and is
 // compared with saturation, on leaving its box as by the full check.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
@@ -57,9 +60,10 @@ std::string SuctionTempLine(float Tss);
 // The line refusing a discharge pressure: its range from the least
 // discharge above the suction pressure SuctionPsia, 1.05 times it, to 45
 // psia (3.102 bar(a)), "Discharge pressure outside the range: (10.5 - 45
-// psia, 0.724 - 3.102 bar(a))" at 10 psia. Where the suction pressure is
-// none the checks accept (0: the box holds no number, or one outside its
-// range) the range starts at "1.05 x suction pressure".
+// psia, 0.724 - 3.102 bar(a))" at 10 psia. Where there is no suction
+// pressure (0: the box holds no number above 0), or one so high that no
+// discharge lies in the range, the range starts at "1.05 x suction
+// pressure".
 std::string DischargeRangeLine(float SuctionPsia);
 
 // The saturation temperature Tss (deg F) as the program shows it: its
@@ -107,6 +111,9 @@ struct TCCheckResult {
   Int16 Result = 0;
   TCInputValues TCInputArray{};
   std::string Message;
+  // The operating values (0..5) the message refuses, in its order: where
+  // the user mends the case.
+  std::vector<int> refused;
 };
 TCCheckResult CheckTCInput(const TCInputRecord& rec, platform::RunReporter& messages);
 // The document's case into its TCData.TCInputArray; also clears the
@@ -118,5 +125,8 @@ TCCheckResult CheckTCInput(TCDocument& doc, platform::RunReporter& messages);
 // here (with the warning line), and a temperature of 0 (saturation) passes.
 // With Quiet 0 the failed line is shown through sink.
 Int16 ChkTxtInput(const TCInputRecord& rec, int Index, Int16 Quiet, platform::MessageSink& sink);
+// The line of ChkTxtInput's refusal of operating value Index; nothing when
+// the value passes. A look-up's message goes to sink.
+std::optional<std::string> ChkTxtInputLine(const TCInputRecord& rec, int Index, platform::MessageSink& sink);
 
 }  // namespace thermocompressor

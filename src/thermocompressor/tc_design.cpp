@@ -132,14 +132,11 @@ SettledPasses RunModelPasses(design::EjectorStageModelInput& mi, float load, flo
     mi.SuctionT = mo.SuctionT;
     const float ml = Finite(mo.Ratio, "motive-to-load ratio");
     const float tt = Finite(mo.ThroatT, "throat temperature");
-    const float vt = Velocity(
-        platform::MinOf(0.9 * std::sqrt((tt + 460.0) * 64631.84 / 18.0), mo.MixVelocity),
-        "throat velocity");
     const float motive_flow = F32(load * static_cast<double>(ml));
     const float w = F32(static_cast<double>(motive_flow) + load);
-    const float d = Finite(std::sqrt((mo.ThroatV * static_cast<double>(w) / 3600.0) / vt * 144.0 *
-                                     4.0 / platform::kPiShort),
-                           "throat diameter");
+    const TCThroat throat = TCThroatSize(w, tt, mo.ThroatV, mo.MixVelocity);
+    const float vt = Velocity(throat.velocity, "throat velocity");
+    const float d = Finite(throat.dia, "throat diameter");
 
     float t_discharge = mo.DischargeT;
     const float vd = SpecificVolume(pd, t_discharge, steam);
@@ -194,6 +191,66 @@ TCConnections SizeConnections(PipeSizer& pipes, const SettledPasses& settled, fl
   c.motive_velocity = pipes.Size(F32(motive_flow * static_cast<double>(motive_volume) / 3600.0),
                                  c.motive_nominal, F32(kMotiveDesignVelocity), kSmallestMotive);
   return c;
+}
+
+// What the design settled on: the figures its row records.
+struct TCFinalDesign {
+  float suction_psia = 0, discharge_psia = 0;  // as accepted
+  float suction_temp = 0;                      // deg F, as accepted
+  float motive_flow = 0;                       // lb/h
+  float ratio = 0;                             // corrected M/L'
+  float throat_dia = 0;                        // in
+  float compression_ratio = 0;                 // of the final model run
+  float efficiency = 0, target_efficiency = 0; // %
+  float discharge_temp = 0;                    // deg F
+  TCConnections connections;
+};
+
+// The outline dimensions of body type `body` for a throat of diameter d:
+// the ejector's where its outline table or formula serves (body 1, or a
+// size up to 130), reworked for the bodies 8 and 9.
+TCOutline TCBodyOutline(Int16 body, float size, float d, const TCConnections& con) {
+  const float dr = F32(d / 1.1);
+  TCOutline o;
+  const bool tc_body = body == 8 || body == 9;
+  if (!(size > 130 && tc_body))
+    o = TCEjectorDimensions(size, dr, dr, con.suction_nominal, con.discharge_nominal, con.motive_nominal);
+  if (tc_body)
+    CalcTCDimensions(body, size, dr, con.suction_nominal, con.discharge_nominal, con.motive_nominal, o.A, o.B,
+                     o.C);
+  return o;
+}
+
+// Fills the row of the results from what the design settled on, with the
+// size number, the body type and the outline dimensions.
+void FillTCRow(const TCFinalDesign& f, TCDesignResult& res) {
+  const TCConnections& con = f.connections;
+  TCStageResRow& row = res.row;
+  row(kTCSuctionPressure) = f.suction_psia;
+  row(kTCDischargePressure) = f.discharge_psia;
+  row(kTCMotiveFlow) = f.motive_flow;
+  row(kTCMotiveRatio) = f.ratio;
+  const float size = Finite(TCSizeFromDia(f.throat_dia), "size number");
+  row(kTCSize) = size;
+  row(kTCThroatDia) = f.throat_dia;
+  row(kTCSuctionConnection) = con.suction_nominal;
+  row(kTCSuctionVelocity) = con.suction_velocity;
+  row(kTCDischargeConnection) = con.discharge_nominal;
+  row(kTCDischargeVelocity) = con.discharge_velocity;
+  row(kTCSuctionTemp) = f.suction_temp;
+  row(kTCDischargeTemp) = f.discharge_temp;
+  row(kTCMotiveConnection) = con.motive_nominal;
+  row(kTCEfficiency) = f.efficiency;
+  row(kTCThroatDia2) = f.throat_dia;
+  row(kTCTargetEfficiency) = f.target_efficiency;
+  row(kTCMotiveVelocity) = con.motive_velocity;
+
+  res.body_type = TCBodyType(TCBodyRatio(f.compression_ratio, f.suction_psia, f.discharge_psia));
+  const TCOutline o = TCBodyOutline(res.body_type, size, f.throat_dia, con);
+  row(kTCDimA) = Finite(o.A, "dimension A");
+  row(kTCDimB) = Finite(o.B, "dimension B");
+  row(kTCDimC) = Finite(o.C, "dimension C");
+  for (int col = 1; col <= 60; ++col) Finite(row(col), "result");
 }
 
 }  // namespace
@@ -254,18 +311,19 @@ TCDesignResult RunTCDesign(const TCInputValues& input, platform::RunReporter& me
   TCDesignResult res;
   PipeSizer pipes(seams);
   try {
-    const float suction_psia = input(kSuctionPressure);
-    const float discharge_psia = input(kDischargePressure);
+    TCFinalDesign f;
+    f.suction_psia = input(kSuctionPressure);
+    f.discharge_psia = input(kDischargePressure);
+    f.suction_temp = input(kSuctionTemperature);
     const float load = input(kLoad);
 
-    const float ps = F32(suction_psia * kTCMmHgPerPsi);
-    const float pd = F32(discharge_psia * kTCMmHgPerPsi);
+    const float ps = F32(f.suction_psia * kTCMmHgPerPsi);
+    const float pd = F32(f.discharge_psia * kTCMmHgPerPsi);
     const float pm = properties::PressUnitsToMmHgA(input(kMotivePressure), PressureUnit::kPsig);
     if (!(ps > 0.0f)) throw TCFault{"a suction pressure of 0"};
     const float r = Finite(static_cast<double>(pd) / ps, "compression ratio");
     res.compression_ratio = r;
-    const float target = properties::CurveFitByPressure(ps, r).Y;
-    Finite(target, "design efficiency");
+    f.target_efficiency = Finite(properties::CurveFitByPressure(ps, r).Y, "design efficiency");
 
     // Every pressure goes to the model in mmHgA. The model gives back the
     // motive and suction temperatures it used (a 0 as the saturation
@@ -276,10 +334,10 @@ TCDesignResult RunTCDesign(const TCInputValues& input, platform::RunReporter& me
     mi.MotiveT = input(kMotiveTemperature);
     mi.SuctionP = ps;
     mi.SuctionUnit = PressureUnit::kMmHgA;
-    mi.SuctionT = input(kSuctionTemperature);
+    mi.SuctionT = f.suction_temp;
     mi.DischargeP = pd;
     mi.DischargeUnit = PressureUnit::kMmHgA;
-    mi.Given = target;
+    mi.Given = f.target_efficiency;
     mi.Mode = design::kModelEfficiencyGiven;
 
     // The motive and suction states do not change from pass to pass; taking
@@ -293,72 +351,30 @@ TCDesignResult RunTCDesign(const TCInputValues& input, platform::RunReporter& me
 
     // The outlet velocity the passes settle on, and its discharge connection.
     const SettledPasses settled = RunModelPasses(mi, load, pd, steam, pipes, res.passes);
-    const float ml = settled.ratio;
-    const float d = settled.throat_dia;
+    f.throat_dia = settled.throat_dia;
 
     // The ratio corrected for the nozzle size, and the model evaluated at it.
-    res.ratio_uncorrected = ml;
-    res.nozzle_factor = Finite(TCNozzleCorrection(d), "nozzle correction");
-    const float ml_corrected =
-        Finite(static_cast<double>(res.nozzle_factor) * ml * 1.075, "corrected ratio");
+    res.ratio_uncorrected = settled.ratio;
+    res.nozzle_factor = Finite(TCNozzleCorrection(f.throat_dia), "nozzle correction");
+    f.ratio = Finite(static_cast<double>(res.nozzle_factor) * settled.ratio * 1.075, "corrected ratio");
     mi.ExitVelocity = settled.outlet_velocity;
-    mi.Given = ml_corrected;
+    mi.Given = f.ratio;
     mi.Mode = design::kModelRatioGiven;
     const design::EjectorStageModelResult fin = Model(mi, steam);
     steam.Check();
-    const float efficiency = Finite(fin.Efficiency, "compression efficiency");
-    const float discharge_temp = Finite(fin.DischargeT, "discharge temperature");
-    const float cr = Finite(fin.PressureRatio, "compression ratio");
+    f.efficiency = Finite(fin.Efficiency, "compression efficiency");
+    f.discharge_temp = Finite(fin.DischargeT, "discharge temperature");
+    f.compression_ratio = Finite(fin.PressureRatio, "compression ratio");
 
-    const float motive_flow = F32(load * static_cast<double>(ml_corrected));
-    if (!(motive_flow > 0.0f)) throw TCFault{"a motive flow that is not above 0"};
-    const TCConnections con = SizeConnections(pipes, settled, load, motive_flow, vs, vm);
-    res.suction_sized = con.suction_sized;
-    const float suction_nominal = con.suction_nominal;
-    const float discharge_nominal = con.discharge_nominal;
-    const float motive_nominal = con.motive_nominal;
-
-    TCStageResRow& row = res.row;
-    row(kTCSuctionPressure) = suction_psia;
-    row(kTCDischargePressure) = discharge_psia;
-    row(kTCMotiveFlow) = motive_flow;
-    row(kTCMotiveRatio) = ml_corrected;
-    const float size = Finite(TCSizeFromDia(d), "size number");
-    row(kTCSize) = size;
-    row(kTCThroatDia) = d;
-    row(kTCSuctionConnection) = suction_nominal;
-    row(kTCSuctionVelocity) = con.suction_velocity;
-    row(kTCDischargeConnection) = discharge_nominal;
-    row(kTCDischargeVelocity) = con.discharge_velocity;
-    row(kTCSuctionTemp) = input(kSuctionTemperature);
-    row(kTCDischargeTemp) = discharge_temp;
-    row(kTCMotiveConnection) = motive_nominal;
-    row(kTCEfficiency) = efficiency;
-    row(kTCThroatDia2) = d;
-    row(kTCTargetEfficiency) = target;
-    row(kTCMotiveVelocity) = con.motive_velocity;
-
-    res.body_type = TCBodyType(TCBodyRatio(cr, suction_psia, discharge_psia));
-    const float dr = F32(d / 1.1);
-    float a = 0, b = 0, c = 0;
-    const bool tc_body = res.body_type == 8 || res.body_type == 9;
-    if (!(size > 130 && tc_body)) {
-      const TCOutline o = TCEjectorDimensions(size, dr, dr, suction_nominal, discharge_nominal,
-                                              motive_nominal);
-      a = o.A;
-      b = o.B;
-      c = o.C;
-    }
-    if (tc_body) CalcTCDimensions(res.body_type, size, dr, suction_nominal, discharge_nominal,
-                                  motive_nominal, a, b, c);
-    row(kTCDimA) = Finite(a, "dimension A");
-    row(kTCDimB) = Finite(b, "dimension B");
-    row(kTCDimC) = Finite(c, "dimension C");
-
+    // The flows at the corrected ratio, their connections, and the row.
+    f.motive_flow = F32(load * static_cast<double>(f.ratio));
+    if (!(f.motive_flow > 0.0f)) throw TCFault{"a motive flow that is not above 0"};
+    f.connections = SizeConnections(pipes, settled, load, f.motive_flow, vs, vm);
+    res.suction_sized = f.connections.suction_sized;
+    FillTCRow(f, res);
     res.motive_volume = vm;
     res.suction_volume = vs;
     res.discharge_volume = settled.discharge_volume;
-    for (int col = 1; col <= 60; ++col) Finite(row(col), "result");
     steam.Check();
     res.ok = true;
   } catch (const TCFault& fault) {

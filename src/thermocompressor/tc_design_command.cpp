@@ -53,6 +53,7 @@ TCDesignCaseOutcome DesignCase(TCDocument& doc, platform::MessageSink& sink) {
   if (checked.Result == 1) {
     outcome.Refused = true;
     outcome.RefusedText = checked.Message;
+    outcome.RefusedBoxes = checked.refused;
     return outcome;
   }
   sink.RunStarted();

@@ -6,6 +6,7 @@
 // a case through here; the window only shows the outcome.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/message_sink.h"
 #include "thermocompressor/tc_design.h"
@@ -21,6 +22,8 @@ struct TCDesignCaseOutcome {
   // refused case is not designed.
   bool Refused = false;
   std::string RefusedText;
+  // The operating values (0..5) the refusal names, in its order.
+  std::vector<int> RefusedBoxes;
   // How the design ended (ok, its failure message, a steam limit), when the
   // case passed.
   TCDesignResult Design;

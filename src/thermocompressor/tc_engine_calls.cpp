@@ -5,6 +5,12 @@
 
 namespace thermocompressor {
 
+TCThroat TCThroatSize(float w, float throat_temp, float throat_volume, float mix_velocity) {
+  const design::ThroatSize t =
+      design::SizeThroat(w, throat_temp, throat_volume, mix_velocity, design::ThroatFigures::kDouble);
+  return TCThroat{t.Velocity, t.Dia};
+}
+
 float TCNozzleCorrection(float dia) { return design::NozzleCorrection(dia); }
 
 float TCSizeFromDia(float dia) { return design::SizeFromDia(dia); }

@@ -21,11 +21,6 @@ const TCFileError kInvalidValue{380, "Invalid property value"};
 using platform::NumberLine;
 using platform::TextLine;
 
-std::optional<float> NumberOf(const std::string& line) {
-  if (!platform::IsNumber(line)) return std::nullopt;
-  return platform::F32(platform::LeadingNumber(line));
-}
-
 }  // namespace
 
 std::string TCFileCaption(const std::string& title) {
@@ -53,14 +48,14 @@ std::optional<TCFileError> ParseTCFile(const std::string& bytes, TCInputRecord& 
   const std::vector<std::string> lines = platform::UserFileLines(bytes);
   if (static_cast<int>(lines.size()) < kTCFileLines) return kPastEnd;
   std::size_t n = 0;
-  if (!NumberOf(lines[n++])) return kTypeMismatch;  // the version is not used
+  if (!platform::NumberLineValue(lines[n++])) return kTypeMismatch;  // the version is not used
   for (int i = 0; i <= 2; ++i) staging.txtHeadingInput(i) = platform::Cp1252ToUtf8(lines[n++]);
   for (int i = 0; i <= 5; ++i) {
     staging.txtInput(i) = platform::Cp1252ToUtf8(lines[n++]);
     staging.txtInputA(i) = platform::Cp1252ToUtf8(lines[n++]);
   }
   for (int i = 0; i <= 1; ++i) {
-    const std::optional<float> v = NumberOf(lines[n++]);
+    const std::optional<float> v = platform::NumberLineValue(lines[n++]);
     if (!v) return kTypeMismatch;
     if (*v != 0.0f) {
       staging.OptionUnits = static_cast<Int16>(i);
@@ -69,7 +64,7 @@ std::optional<TCFileError> ParseTCFile(const std::string& bytes, TCInputRecord& 
     }
   }
   for (const TCListInfo& list : TCFileLists()) {
-    const std::optional<float> v = NumberOf(lines[n++]);
+    const std::optional<float> v = platform::NumberLineValue(lines[n++]);
     if (!v) return kTypeMismatch;
     const double pos = platform::RoundHalfEven(*v);
     if (pos < 0 || pos >= static_cast<double>(list.items.size())) return kInvalidValue;

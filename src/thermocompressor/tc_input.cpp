@@ -86,6 +86,10 @@ void MoveVariables(TCInputRecord& rec, int Index) {
   const bool from_standard = !MetricUnits(rec);
   const std::string& source = from_standard ? rec.txtInput(Index) : rec.txtInputA(Index);
   std::string& target = from_standard ? rec.txtInputA(Index) : rec.txtInput(Index);
+  // A pair in step stays as it stands: the source is the twin of the
+  // target's number, which is what the user typed (the units switched
+  // since); rewriting it from its four-decimal twin would change it.
+  if (platform::StartsWithNumber(target) && source == Twin(target, Index, !from_standard)) return;
   target = Twin(source, Index, from_standard);
 }
 

@@ -114,7 +114,9 @@ void ResetTCInput(TCInputRecord& rec);
 // the target, and so does one that starts with no number ("abc"): no figure
 // stands beside what is not one. Otherwise the number at the start of the
 // source is converted and written with four decimals. A temperature of
-// exactly 0 gives an empty target.
+// exactly 0 gives an empty target. A pair already in step (the source is
+// exactly the twin of the target's number) is left alone, so a number typed
+// in one column stays as typed until the user edits its twin.
 void MoveVariables(TCInputRecord& rec, int Index);
 
 // The text of a converted value: four decimals, blanks trimmed; empty where

@@ -379,19 +379,22 @@ namespace {
 // at its size: on one page, the lines as much closer as they need to end
 // above the drawing's sheet (never closer than the least pitch), the address
 // block no higher than eleven twelfths of the page; else on following
-// pages, the drawing with its title on the last, or on a page of its own,
-// moved up to stand a line below the text that ends there.
+// pages, the address block at the bottom of each, the drawing with its title
+// at its place on the first, lower under the lines that reach it, or right
+// under its title on a following page.
 void DrawTCSpecSheetPage(platform::PageDevice& device, platform::TemplatePage page, drawing::Drawing& sheet,
                          TCSheetWindow w, double W, double H) {
-  page.foot_top = device.PageHeightTwips() * 11.0 / 12.0;
-  page.figure.lines_end = (w.top - H) / (w.top - w.bottom) * device.PageHeightTwips();
-  page.figure.draw = [&sheet, w, W, H, lines_end = page.figure.lines_end](platform::PageDevice& d,
-                                                                         const platform::PagedLayout& layout) mutable {
-    const double below_text = layout.end_y + d.TextHeight();
-    if (layout.pages > 1 && below_text < lines_end) {
-      const double up = (lines_end - below_text) * (w.top - w.bottom) / d.PageHeightTwips();
-      w.top -= up;
-      w.bottom -= up;
+  const double P = device.PageHeightTwips();
+  const double span = w.top - w.bottom;
+  page.foot_top = P * 11.0 / 12.0;
+  page.foot_top_every_page = false;
+  const double top = (w.top - H) / span * P;
+  page.figure.rows = {{top, H / span * P, 0}};
+  page.figure.draw = [&sheet, w, W, H, top, span, P](platform::PageDevice& d, std::size_t, double at) mutable {
+    if (at != top) {
+      const double down = (at - top) * span / P;
+      w.top += down;
+      w.bottom += down;
     }
     // The drawing, in black; the printer is put back when the scope ends.
     drawing::DrawingPrintScope scope(d);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/common_routines.h"
+#include "shell/page_frame.h"
 
 namespace tools {
 
@@ -89,7 +90,7 @@ ChartPlacement PlaceChartOnPage(double PageW, double PageH, double CurrentY, dou
   p.y = CurrentY;
   if (min_top && p.y < 1000) p.y = 1000;
   p.w = W - 2000;
-  p.h = H - 1440 - p.y;
+  p.h = H - shell::kFootAboveBottom - p.y;
   if (p.h * aspect > p.w) {
     p.h = p.w / aspect;
   } else {
@@ -354,19 +355,15 @@ void DrawChart(const ChartRecord& chart, ChartCanvas& canvas, double left, doubl
 }
 
 platform::PageFigure ChartFigure(const ChartRecord& chart, platform::PageDevice& device, double aspect) {
-  const double W = device.PageWidthTwips(), H = device.PageHeightTwips();
-  // The least legible height, or the most the page's width leaves a chart
-  // where that is less (no page would give it more).
-  PageChartCanvas canvas(device);
-  const double least = std::min(LeastChartHeight(canvas), PlaceChartOnPage(W, H, 0, aspect, false).h);
+  // The chart's size: as wide as the page allows it, or as high where that
+  // is less, as on a page of its own.
+  const ChartPlacement size = PlaceChartOnPage(device.PageWidthTwips(), device.PageHeightTwips(), 0, aspect, false);
   platform::PageFigure figure;
-  figure.lines_end = std::round(H) - 1440 - least;
-  figure.draw = [&chart, aspect](platform::PageDevice& d, const platform::PagedLayout& layout) {
-    const ChartPlacement p =
-        PlaceChartOnPage(d.PageWidthTwips(), d.PageHeightTwips(), layout.end_y, aspect, false);
-    if (!(p.w > 0 && p.h > 0)) return;
+  if (!(size.w > 0 && size.h > 0)) return figure;
+  figure.rows = {{0, size.h, 0}};
+  figure.draw = [&chart, size](platform::PageDevice& d, std::size_t, double top) {
     PageChartCanvas on_page(d);
-    DrawChart(chart, on_page, p.x, p.y, p.w, p.h);
+    DrawChart(chart, on_page, size.x, top, size.w, size.h);
   };
   return figure;
 }

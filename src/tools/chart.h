@@ -156,13 +156,12 @@ double LeastChartHeight(ChartCanvas& canvas);
 void DrawChart(const ChartRecord& chart, ChartCanvas& canvas, double left, double top,
                double width, double height);
 
-// The chart as the figure under a printed page's lines (platform::PrintPage):
-// below the lines at the width / height `aspect`, placed as PlaceChartOnPage
-// places it without the 1000-twip top, where the lines end high enough to
-// leave it its least legible height (LeastChartHeight; or, where the page's
-// width allows less, the most it allows), else on a page of its own under
-// the page's heading. The page is the portrait page `device` is set to; the
-// figure keeps `chart` by reference, so it must outlive the printing.
+// The chart as the figure under a printed page's lines (platform::PrintPage),
+// at its size: as wide as PlaceChartOnPage makes it at the width / height
+// `aspect` on the portrait page `device` is set to, right under the lines
+// where it fits above the foot, else on a page of its own under the page's
+// heading. The figure keeps `chart` by reference, so it must outlive the
+// printing.
 platform::PageFigure ChartFigure(const ChartRecord& chart, platform::PageDevice& device, double aspect);
 
 inline constexpr const char* kChartPrintTitle = "Kestrova Chart";

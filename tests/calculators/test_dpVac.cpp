@@ -195,6 +195,7 @@ TEST_F(DpWindow, BoxesRefuseTextThatIsNotANumberWhenLeft) {
 // clicked, keeps the inputs and puts the focus in the box; with the box
 // mended it calculates, and the report gives the figure typed.
 TEST_F(DpWindow, EveryBoxOfAFileIsRefusedOnCalculateUnlessItHoldsANumberInItsRange) {
+  const std::string too_long = "5" + std::string(40000, ' ') + "abc";
   const std::string kElbows = "The count of 90 deg Elbows (CAST) must be a whole number from 0 to 9999.";
   struct Row {
     int box;
@@ -219,9 +220,20 @@ TEST_F(DpWindow, EveryBoxOfAFileIsRefusedOnCalculateUnlessItHoldsANumberInItsRan
        "     Viscosity (cP).........................   0.01800"},
       {6, kMethodHEI, "0", "The pipe inside diameter must be a number greater than 0.", "8",
        "     Pipe I.D. (in.)........................     8.000"},
+      // A text longer than a box holds stays whole, so it is no count of 5;
+      // a fraction too small for a double is no count of 0; a number beyond
+      // a double is none.
+      {8, kMethodHEI, too_long.c_str(), "The count of Gate Valves full open must be a whole number from 0 to 9999.",
+       "5", "     # of Gate Valves full open....(L/D=  8)         5     20.00"},
+      {19, kMethodHEI, "1e-400", "The count of 90 deg Wld Elbows r/d=2.0 must be a whole number from 0 to 9999.",
+       "2", "     # of 90 deg Wld Elbows r/d=2.0(L/D= 12)         2     12.00"},
+      {10, kMethodPowerLaw, "-1e999", "The count of 45 deg Elbows (CAST) must be a whole number from 0 to 9999.",
+       "4", "     # of 45 deg Elbows (CAST).....(L/D= 16)         4     32.00"},
+      {5, kMethodHEI, "1e999", "The initial pressure must be a number greater than 0 mmHgA.", "60",
+       "     Initial Pressure (mmHgA)...............     60.00"},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE("box " + std::to_string(r.box) + " \"" + r.text + "\"");
+    SCOPED_TRACE("box " + std::to_string(r.box) + " \"" + std::string(r.text).substr(0, 12) + "\"");
     DpCase c;
     c.method = r.method;
     const std::vector<std::string> fluid_and_pipe =
@@ -235,7 +247,7 @@ TEST_F(DpWindow, EveryBoxOfAFileIsRefusedOnCalculateUnlessItHoldsANumberInItsRan
     Answer(usrfiles_ / "refused.QDP");
     w_->mnuOpen->trigger();
     Pump();
-    ASSERT_EQ(Box(r.box)->text(), r.text) << Messages();
+    ASSERT_TRUE(Box(r.box)->text() == r.text) << Messages();
     sink_.messages.clear();
     for (int click = 0; click < 2; ++click) {
       QTest::mouseClick(w_->cmdCalculate, Qt::LeftButton);
@@ -246,7 +258,7 @@ TEST_F(DpWindow, EveryBoxOfAFileIsRefusedOnCalculateUnlessItHoldsANumberInItsRan
     }
     ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
     EXPECT_EQ(sink_.messages[0].text, r.message);
-    EXPECT_EQ(Box(r.box)->text(), r.text);
+    EXPECT_TRUE(Box(r.box)->text() == r.text);
 
     Type(Box(r.box), r.mended);
     QTest::mouseClick(w_->cmdCalculate, Qt::LeftButton);

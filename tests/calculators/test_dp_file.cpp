@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "calculators/dp_file.h"
+#include "platform/message_sink.h"
 
 namespace calculators {
 namespace {
@@ -119,6 +120,65 @@ TEST(DpFile, BadFilesAreRefusedWhole) {
   fs::create_directory(folder);
   EXPECT_FALSE(ReadDpFile(folder, &error));
   EXPECT_EQ(error, "it is a folder, not a file");
+}
+
+// The bad values on every kind of line of a file. The version line is not
+// read and the method and units lines are "True" or "False", so a number
+// there refuses the file. A box line is read whole, as written, and
+// Calculate refuses the box with its range: in a count of fittings every
+// one of them (1e-400 is a fraction, however it reads), in a box of the
+// fluid or the pipe as the value it reads as (1e-400 as 0, a length the
+// straight pipe takes).
+TEST(DpFile, BadValuesOnEveryKindOfLine) {
+  const std::string too_long = "5" + std::string(40000, ' ') + "abc";
+  const struct {
+    std::string value;
+    const char* measure_same_as;  // what a box of the fluid or the pipe reads it as
+  } rows[] = {{"1e999", "inf"}, {"-1e999", "inf"}, {"1e-400", "0"}, {too_long, "5abc"}};
+  DpCase good;
+  const char* fluid_and_pipe[] = {"1000", "70", "0", "", "50", "6", "100"};
+  for (int i = 1; i <= 7; ++i) good.txtEV(i) = fluid_and_pipe[i - 1];
+  const std::vector<std::string> lines = [&] {
+    std::vector<std::string> ls;
+    const std::string text = DpFileText(good);
+    for (std::size_t at = 0; at < text.size(); at = text.find("\r\n", at) + 2)
+      ls.push_back(text.substr(at, text.find("\r\n", at) - at));
+    return ls;
+  }();
+  const auto with_line = [&](int n, const std::string& value) {
+    std::string t;
+    for (std::size_t i = 0; i < lines.size(); ++i) t += (static_cast<int>(i) + 1 == n ? value : lines[i]) + "\r\n";
+    return t;
+  };
+  for (const auto& row : rows) {
+    const std::string shown = row.value.substr(0, 12);
+    // The version line is not read; a number is no "True" or "False".
+    EXPECT_EQ(ParseDpFile(with_line(1, row.value)), good) << shown;
+    EXPECT_FALSE(ParseDpFile(with_line(2, row.value))) << shown;
+    EXPECT_FALSE(ParseDpFile(with_line(3, row.value))) << shown;
+    for (const int box : {1, 2, 5, 6, 7, kBoxFirstFitting, kBoxSwingCheck, kDpBoxes}) {
+      SCOPED_TRACE("box " + std::to_string(box) + ": " + shown);
+      const std::optional<DpCase> c = ParseDpFile(with_line(3 + box, row.value));
+      ASSERT_TRUE(c);
+      EXPECT_TRUE(c->txtEV(box) == row.value) << "read whole";
+      DpCase as = good;
+      as.txtEV(box) = box >= kBoxFirstFitting ? "1.5" : row.measure_same_as;
+      const bool refused = !DpBoxTaken(as, box);
+      EXPECT_EQ(RefusedDpBox(*c), refused ? box : 0);
+      if (box >= kBoxFirstFitting) {
+        EXPECT_TRUE(refused);
+      }
+      platform::RecordingSink sink;
+      const DpResult result = Calculate_DP(*c, 0, sink);
+      if (!refused) {
+        EXPECT_NE(result.status, DpStatus::kRefused);
+        continue;
+      }
+      EXPECT_EQ(result.status, DpStatus::kRefused);
+      EXPECT_EQ(result.refused_box, box);
+      EXPECT_EQ(result.messages, std::vector<std::string>{DpBoxMessage(*c, box)});
+    }
+  }
 }
 
 TEST(DpFile, FailedWriteKeepsTheOldFile) {

@@ -176,6 +176,49 @@ TEST_F(EjectorStageTest, ZeroLoadGivesNoThroatAndSizeOne) {
   EXPECT_NEAR(s.ml, big.ml * design::NozzleCorrection(0.0f), 1e-6 * s.ml);
 }
 
+// ---------------------------------------------------------------------------
+// SizeThroat
+
+// Sonic velocity of water vapour (ft/s) at t deg F.
+double Sonic(double t) { return std::sqrt((t + 460) * 64631.84 / 18); }
+
+struct ThroatCase {
+  const char* name;
+  double flow;  // lb/h
+  float t, v, mix;
+  double velocity, dia;
+};
+
+// 3600 lb/h of 1 ft3/lb is 1 ft3/s: at 1000 ft/s it passes 0.144 in2.
+const ThroatCase kThroatCases[] = {
+    {"mixed stream slower than sonic", 3600, 212, 1, 1000, 1000, std::sqrt(0.144 * 4 / 3.14159)},
+    {"90 % of sonic slower", 3600, 212, 1, 5000, 0.9 * Sonic(212), std::sqrt(144 / (0.9 * Sonic(212)) * 4 / 3.14159)},
+    {"no flow", 0, 212, 1, 1000, 1000, 0},
+};
+
+TEST_F(EjectorStageTest, ThroatPassesTheVolumeFlowAtTheSlowerVelocity) {
+  for (const ThroatCase& c : kThroatCases)
+    for (const auto held : {design::ThroatFigures::kHeld32, design::ThroatFigures::kDouble}) {
+      const design::ThroatSize t = design::SizeThroat(c.flow, c.t, c.v, c.mix, held);
+      EXPECT_NEAR(t.Velocity, c.velocity, 1e-6 * c.velocity) << c.name;
+      EXPECT_NEAR(t.Dia, c.dia, 1e-6) << c.name;
+    }
+}
+
+// The stages round the sonic velocity and the volume flow to 32 bits on the
+// way, the thermo-compressor does not: the last bit differs, and each keeps
+// its own.
+TEST_F(EjectorStageTest, ThroatFiguresHeldAs32BitOrInDouble) {
+  using design::ThroatFigures;
+  const auto sonic_bound = [](ThroatFigures held) { return design::SizeThroat(1000, 102.590019f, 13.7f, 5000, held); };
+  EXPECT_EQ(sonic_bound(ThroatFigures::kHeld32).Velocity, 1279.16187f);
+  EXPECT_EQ(sonic_bound(ThroatFigures::kDouble).Velocity, 1279.16199f);
+  const auto mixed_bound = [](ThroatFigures held) { return design::SizeThroat(1000, 212, 13.7f, 1350, held); };
+  EXPECT_EQ(mixed_bound(ThroatFigures::kHeld32).Velocity, 1350.0f);
+  EXPECT_EQ(mixed_bound(ThroatFigures::kHeld32).Dia, 0.718916833f);
+  EXPECT_EQ(mixed_bound(ThroatFigures::kDouble).Dia, 0.718916774f);
+}
+
 // A single stage cannot compress 25 mmHgA to atmosphere: the model finds no
 // ratio, and the stage is reported as not designed instead of being sized.
 TEST_F(EjectorStageTest, StageBeyondOneEjectorIsReportedNotSized) {

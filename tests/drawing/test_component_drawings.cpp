@@ -178,23 +178,35 @@ TEST_F(ComponentDrawing, SurfaceCondenserMetricOutlineInchConnectionsAndOneWater
   EXPECT_EQ(One(f, "WO?"), One(f, "WI?"));
 }
 
-// A dimension of length 0 is left out with the extension line that serves it
-// alone (the horizontal condenser's E with a small condensate outlet); the
-// extension line it shares with D from the shell axis stays.
-TEST_F(ComponentDrawing, ALengthOf0TakesItsOwnExtensionLineAlong) {
-  struct Case { float e; int units; int removed; };
-  for (const Case& c : {Case{0, 0, 1}, Case{0, 1, 1}, Case{4, 0, 0}, Case{0.25f, 1, 0}}) {
+// A dimension of length 0 is left out with the extension lines that serve
+// it alone; a line it shares with a dimension that shows stays. The
+// horizontal condenser's E (0 with a small condensate outlet) shares the
+// line from the outlet's flange with G and the one from the shell axis with
+// D and G: it takes no line along. Only with G at 0 too does the flange's
+// line go; the axis's stays for D.
+TEST_F(ComponentDrawing, ALengthOf0TakesTheExtensionLinesItAloneServedAlong) {
+  struct Case { float e, g; int units; bool e_shown, g_shown; int removed; };
+  const Case cases[] = {
+      {0, 9, 0, false, true, 0},     {0, 9, 1, false, true, 0}, {4, 9, 0, true, true, 0},
+      {0.25f, 9, 1, true, true, 0},  // 6mm
+      {4, 0, 0, true, false, 0},     {0, 0, 0, false, false, 1}, {0, 0, 1, false, false, 1},
+  };
+  for (const Case& c : cases) {
     doc_.Design().CondRes(2, 21) = c.e;
+    doc_.Design().CondRes(2, 23) = c.g;
     doc_.Design().DesignWindow.OptionUnits = c.units;
     const Places places = PlacesOf(drawing_.DrawingModel, "NBEME.CAD");
     const int lines = drawing_.DrawingModel.Lines.Count;
     ASSERT_EQ(PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_), 0);
     const DrawingModelRec& m = drawing_.DrawingModel;
-    EXPECT_EQ(lines - m.Lines.Count, c.removed) << c.e << " " << c.units;
+    const std::string row = std::to_string(c.e) + " " + std::to_string(c.g) + " " + std::to_string(c.units);
+    EXPECT_EQ(lines - m.Lines.Count, c.removed) << row;
     const LinearDimEntity& e = m.LinearDims(places.find("E?")->second.second);
-    EXPECT_EQ(LinearDimShown(e), c.removed == 0);
-    // Lines through E's end points: the condensate face's only while E
-    // shows, the shell axis's always.
+    const LinearDimEntity& g = m.LinearDims(places.find("G?")->second.second);
+    EXPECT_EQ(LinearDimShown(e), c.e_shown) << row;
+    EXPECT_EQ(LinearDimShown(g), c.g_shown) << row;
+    // Lines through E's end points: the outlet flange's while E or G shows,
+    // the shell axis's always.
     auto through = [&](float x, float y) {
       int n = 0;
       for (int k = 1; k <= m.Lines.Count; ++k) {
@@ -205,8 +217,8 @@ TEST_F(ComponentDrawing, ALengthOf0TakesItsOwnExtensionLineAlong) {
       }
       return n;
     };
-    EXPECT_EQ(through(e.X1, std::min(e.Y1, e.Y2)), 1 - c.removed) << c.e;
-    EXPECT_EQ(through(e.X1, std::max(e.Y1, e.Y2)), 1) << c.e;
+    EXPECT_EQ(through(e.X1, std::min(e.Y1, e.Y2)), c.e_shown || c.g_shown ? 1 : 0) << row;
+    EXPECT_EQ(through(e.X1, std::max(e.Y1, e.Y2)), 1) << row;
   }
 }
 

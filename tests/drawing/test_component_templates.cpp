@@ -549,6 +549,98 @@ INSTANTIATE_TEST_SUITE_P(All, TemplateLayout, ::testing::ValuesIn(kTemplates),
                            return n.substr(0, n.find('.'));
                          });
 
+// The horizontal surface condensers: the design's E (shell axis to the
+// condensate outlet's face) is never less than its G (shell axis to the
+// saddles' base), and the picture agrees. The outlet, found by the leader
+// of its texts, passes down clear of every other outline to a face at or
+// below the saddles' base; E measures to that face and G to the base, both
+// from the axis; no extension line of G crosses the outlet.
+class HorizontalCondenser : public drawingtest::DrawingTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HorizontalCondenser, CondensateOutletReachesDownToTheSaddlesBase) {
+  const char* file = GetParam();
+  ASSERT_EQ(ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / file, 0, sink_), 0);
+  const DrawingModelRec& m = drawing_.DrawingModel;
+  const double s = m.DrawingHeader.Scale, tol = 1e-3 * s;
+  auto dimension = [&](const std::string& tag) -> const LinearDimEntity* {
+    for (int k = 1; k <= m.LinearDims.Count; ++k)
+      if (platform::Trim(m.LinearDims(k).Text.Str()) == tag) return &m.LinearDims(k);
+    return nullptr;
+  };
+  const LinearDimEntity* e = dimension("E?");
+  const LinearDimEntity* g = dimension("G?");
+  ASSERT_TRUE(e && g) << file;
+  ASSERT_EQ(e->X1, e->X2) << file << ": E is vertical";
+  ASSERT_EQ(g->X1, g->X2) << file << ": G is vertical";
+  const double e_low = std::min(e->Y1, e->Y2), g_low = std::min(g->Y1, g->Y2);
+  EXPECT_NEAR(std::max(e->Y1, e->Y2), std::max(g->Y1, g->Y2), tol) << file << ": E and G from the shell axis";
+
+  // The outlet: the leader that ends nearest the "CO?" text starts on its
+  // pipe, a vertical outline through that point.
+  double tx = 0, ty = 0;
+  for (int k = 1; k <= m.Texts.Count; ++k)
+    if (platform::Trim(m.Texts(k).Text.Str()) == "CO?") {
+      tx = s * m.Texts(k).X + m.Texts(k).BaseX;
+      ty = s * m.Texts(k).Y + m.Texts(k).BaseY;
+    }
+  double lx = 0, ly = 0, best = 1e9;
+  for (int k = 1; k <= m.Leaders.Count; ++k) {
+    const auto& l = m.Leaders(k);
+    const double d = std::hypot(s * l.X2 + l.BaseX - tx, s * l.Y2 + l.BaseY - ty);
+    if (d < best) {
+      best = d;
+      lx = s * l.X1 + l.BaseX;
+      ly = s * l.Y1 + l.BaseY;
+    }
+  }
+  auto is_outline = [](const LineEntity& l) { return l.Pen == 1 && l.Layer == 0; };
+  int pipe = 0;
+  for (int k = 1; k <= m.Lines.Count && pipe == 0; ++k) {
+    const LineEntity& l = m.Lines(k);
+    if (is_outline(l) && l.X1 == l.X2 && PointToSegment(lx, ly, l.X1, l.Y1, l.X2, l.Y2) <= tol) pipe = k;
+  }
+  ASSERT_NE(pipe, 0) << file << ": the condensate leader starts on no pipe";
+  const LineEntity& p = m.Lines(pipe);
+  const double face = std::min(p.Y1, p.Y2), root = std::max(p.Y1, p.Y2);
+  EXPECT_LE(face, g_low + tol) << file << ": the outlet's face stands " << face - g_low << " above the saddles' base";
+  EXPECT_NEAR(e_low, face, tol) << file << ": E does not measure to the outlet's face";
+
+  // Clear of every other outline between its root and its flange (which
+  // stands 0.03 in either side of the face).
+  const double flange = 0.03 * s + tol;
+  for (int k = 1; k <= m.Lines.Count; ++k) {
+    const LineEntity& l = m.Lines(k);
+    if (k == pipe || !is_outline(l)) continue;
+    EXPECT_FALSE(SegmentsMeet(p.X1, face + flange, p.X1, root - tol, l.X1, l.Y1, l.X2, l.Y2))
+        << file << ": the condensate outlet runs into line " << k;
+  }
+  // G's extension lines, those through its ends, cross none of the outlet's
+  // outlines (its pipe and the flange across its foot).
+  for (int k = 1; k <= m.Lines.Count; ++k) {
+    const LineEntity& x = m.Lines(k);
+    if (x.Layer != 2 || (PointToSegment(g->X1, g->Y1, x.X1, x.Y1, x.X2, x.Y2) > tol &&
+                         PointToSegment(g->X2, g->Y2, x.X1, x.Y1, x.X2, x.Y2) > tol))
+      continue;
+    for (int j = 1; j <= m.Lines.Count; ++j) {
+      const LineEntity& o = m.Lines(j);
+      const bool of_outlet = is_outline(o) && std::max(o.Y1, o.Y2) <= face + flange &&
+                             std::fabs((o.X1 + o.X2) / 2 - p.X1) < 0.25 * s;
+      if (j == pipe || of_outlet) {
+        EXPECT_FALSE(SegmentsMeet(x.X1, x.Y1, x.X2, x.Y2, o.X1, o.Y1, o.X2, o.Y2))
+            << file << ": G's extension line " << k << " crosses the condensate outlet (line " << j << ")";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, HorizontalCondenser,
+                         ::testing::Values("NBEME.CAD", "NBEMO.CAD", "NAELE.CAD", "NAELO.CAD", "NAEME.CAD",
+                                           "NAEMO.CAD", "NBELE.CAD", "NBELO.CAD"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           const std::string n = info.param;
+                           return n.substr(0, n.find('.'));
+                         });
+
 // Odd and even pass counts put the water outlet in different places.
 TEST(SurfaceCondenserTemplates, OddAndEvenPassTemplatesDiffer) {
   for (const char* head : {"NBEM", "NAEL", "NAEM", "NBEL"}) {

@@ -234,44 +234,90 @@ TEST_F(PrintDrawings, OneEntryOnePageTopLeft) {
   EXPECT_EQ(sink_.messages.size(), 0u);
 }
 
-// A description that would run into "Engineer:" goes on in a line below its
-// own, on the printed page. The drawings keep their places and their size
-// while the header's lines end clear of the top row's sheets; a header
-// longer still goes on to following pages, every text on the paper and none
-// over a drawing, and the drawings stand at their size on the last page, or
-// on a page of their own under the company line and the title.
-TEST_F(PrintDrawings, ALongHeaderGoesOnBelowAndTheDrawingsKeepTheirSize) {
-  Strip(2);
+// The drawings' strokes of a printout against those of the same strip under
+// the template's header: each drawing at its size, every row of the grid
+// (slots 1-2, 3-4, 5-6, and 7) whole on one page, moved only up or down.
+struct GridRows {
+  // Per row: the page it stands on and how far it stands below its place.
+  std::vector<int> page;
+  std::vector<double> down;
+  std::string fault;  // empty when every stroke is its reference moved so
+};
+GridRows RowsOf(const std::vector<RecordingDevice::Page>& pages,
+                const std::vector<std::vector<RecordingDevice::Stroke>>& reference_rows) {
+  GridRows out;
+  std::size_t p = 0, k = 0;
+  for (const auto& row : reference_rows) {
+    // A row starts on the page its first stroke stands on.
+    while (p < pages.size() && k >= pages[p].strokes.size()) {
+      ++p;
+      k = 0;
+    }
+    if (p >= pages.size()) {
+      out.fault += "a row is missing\n";
+      return out;
+    }
+    const double down = pages[p].strokes[k].y1 - row.front().y1;
+    for (const auto& ref : row) {
+      if (k >= pages[p].strokes.size()) {
+        out.fault += "a row goes on over a page\n";
+        return out;
+      }
+      const auto& s = pages[p].strokes[k++];
+      if (std::abs(s.x1 - ref.x1) > 1e-6 || std::abs(s.x2 - ref.x2) > 1e-6 || std::abs(s.y1 - ref.y1 - down) > 1e-6 ||
+          std::abs(s.y2 - ref.y2 - down) > 1e-6 || s.width != ref.width)
+        out.fault += "a stroke not its reference's moved with its row\n";
+    }
+    out.page.push_back(static_cast<int>(p));
+    out.down.push_back(down);
+  }
+  for (; p < pages.size(); ++p, k = 0)
+    if (k < pages[p].strokes.size()) out.fault += "strokes beyond the grid\n";
+  return out;
+}
+
+// A header longer than the template's goes on in lines below its own, and
+// the grid stands under its last line at its size: its rows at their places
+// where the header ends above them, else lower, and a row that does not fit
+// goes on to the next page under the repeated header (the whole header where
+// it is short, else the company line, the title and the item line: every
+// page names the job), whole. A two-sheet set's seventh drawing follows the
+// first six in the same job, on the next page. No page holds texts alone
+// unless the header itself runs over a page, and every word typed is
+// printed.
+TEST_F(PrintDrawings, TheGridStandsUnderTheHeaderRowByRow) {
+  // The reference: the template's header over six drawings, and the seventh
+  // under it on a second page, each row at its place.
+  Strip(7);
   ASSERT_EQ(Print(), 1);
-  const RecordingDevice::Page five = page_.pages[0];
-  auto top = [](const RecordingDevice::Page& page) {
+  ASSERT_EQ(page_.pages.size(), 2u);
+  EXPECT_EQ(FirstLines(page_.pages[1], 5), Header());
+  const RecordingDevice reference = page_;
+  // Row k of the first sheet holds the strokes from the top band of the page
+  // down (each sheet's border first), the seventh drawing a row of its own.
+  std::vector<std::vector<RecordingDevice::Stroke>> rows(3);
+  const double band = 15120.0 / 3;
+  for (const auto& st : reference.pages[0].strokes) {
+    const double y = std::max(st.y1, st.y2);
+    rows[y < 1.15 * band ? 0 : y < 2.05 * band ? 1 : 2].push_back(st);
+  }
+  rows.push_back(reference.pages[1].strokes);
+  for (const auto& r : rows) ASSERT_FALSE(r.empty());
+  EXPECT_EQ(RowsOf(reference.pages, rows).down, (std::vector<double>{0, 0, 0, 0}));
+  auto top_of = [&](std::size_t row) {
     double y = 1e9;
-    for (const auto& st : page.strokes) y = std::min({y, st.y1, st.y2});
+    for (const auto& st : rows[row]) y = std::min({y, st.y1, st.y2});
     return y;
   };
-  auto text_bottom = [](const RecordingDevice::Page& page) {
+  auto bottom_of = [&](std::size_t row) {
     double y = 0;
-    for (const auto& t : page.texts) y = std::max(y, t.y + test_support::NaturalHeight(t.font.size));
+    for (const auto& st : rows[row]) y = std::max({y, st.y1, st.y2});
     return y;
   };
-  const double line = 12 * 20 * 1.133;  // a 12-point line, twips
+  const double line = test_support::NaturalHeight(12);
 
-  doc_.JetInput.txtHeadingInput(1) = "One stage, direct-contact after-condenser, automatic stages";
-  page_ = RecordingDevice();
-  ASSERT_EQ(Print(), 1);
-  ASSERT_EQ(page_.pages.size(), 1u);
-  std::vector<std::string> lines = FirstLines(page_.pages[0], 6);
-  ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[4], Cols({{1, "Description:"}, {14, "One stage, direct-contact after-condenser,"},
-                            {61, "Engineer:"}, {71, "ABC"}}));
-  EXPECT_EQ(lines[5], Cols({{14, "automatic stages"}}));
-  EXPECT_EQ(page_.pages[0].strokes, five.strokes);
-  EXPECT_GE(top(five), 6.25 * line);
-
-  // Three lines more, and texts of 300 and 500 characters: the header's
-  // lines go on as far as they need, and the drawings stand at their size
-  // under the last of them or on a page of their own.
   const std::string plant = "PLANT 7 CRUDE VACUUM TOWER EJECTOR PACKAGE FOR UNIT 42 REV C, RE-RATED FOR 2027";
+  const std::string stages = "One stage, direct-contact after-condenser, automatic stages";
   const std::string reuse = ", with the precondenser of the old unit to be re-used where it still serves";
   // Words of their own: each text's letter and the word's number.
   auto words = [](char field, std::size_t n) {
@@ -281,43 +327,86 @@ TEST_F(PrintDrawings, ALongHeaderGoesOnBelowAndTheDrawingsKeepTheirSize) {
   };
   struct Case {
     std::string item, description, engineer;
-    std::size_t pages;
-  } cases[] = {{plant, "One stage, direct-contact after-condenser, automatic stages" + reuse, "ABC", 2},
-               {words('i', 300), words('d', 300), words('e', 300), 2},
-               {words('i', 500), words('d', 500), words('e', 500), 3},
-               {words('i', 20000), words('d', 500), words('e', 500), 0}};
+    int entries;
+    std::vector<int> pages;  // of each row
+  } cases[] = {
+      // An engineer's name of 21 characters, or a description of two
+      // lines: the rows keep their places.
+      {"Item 7", "Drawings test", "J. Q. Abernathy, P.E.", 6, {0, 0, 0}},
+      {"Item 7", stages, "ABC", 7, {0, 0, 0, 1}},
+      // Three lines more: the top row stands lower, the others where they
+      // stood.
+      {plant, stages + reuse, "ABC", 6, {0, 0, 0}},
+      {plant, stages + reuse, "ABC", 7, {0, 0, 0, 1}},
+      // A header too long for a row under it (the engineer's name of 300
+      // characters goes on in 35 lines): the rows on the next page under
+      // the company line, the title and the item.
+      {words('i', 300), words('d', 300), words('e', 300), 6, {1, 1, 1}},
+      {words('i', 300), words('d', 300), words('e', 300), 7, {1, 1, 1, 2}},
+      // Headers that run over a page: the rows follow their end.
+      {words('i', 500), words('d', 500), words('e', 500), 7, {1, 2, 2, 2}},
+      {words('i', 20000), words('d', 500), words('e', 500), 7, {-1, -1, -1, -1}},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.item.size());
+    SCOPED_TRACE(testing::Message() << c.item.size() << " " << c.description.size() << " " << c.entries);
     doc_.JetInput.txtHeadingInput(0) = c.item;
     doc_.JetInput.txtHeadingInput(1) = c.description;
     doc_.JetInput.txtHeadingInput(2) = c.engineer;
+    Strip(c.entries);
     page_ = RecordingDevice();
     ASSERT_EQ(Print(), 1);
-    if (c.pages > 0) {
-      EXPECT_EQ(page_.pages.size(), c.pages);
-    }
     EXPECT_EQ(test_support::PastThePaper(page_), "");
-    // The drawings on the last page only, at their places and size; the
-    // texts there end above them.
-    const RecordingDevice::Page& last = page_.pages.back();
-    for (std::size_t p = 0; p + 1 < page_.pages.size(); ++p) EXPECT_TRUE(page_.pages[p].strokes.empty()) << p;
-    EXPECT_EQ(last.strokes, five.strokes);
-    EXPECT_LE(text_bottom(last), top(five));
-    EXPECT_EQ(FirstLines(last, 3), FirstLines(five, 3));
-    // Every word typed printed, each word of a text without a comma (whose
-    // words are all its own) once.
-    const auto printed = test_support::Words(test_support::TextsWithoutRepeats(page_));
-    for (const std::string& text : {c.item, c.description, c.engineer}) {
-      const bool own_words = text.find(',') == std::string::npos;
-      for (const std::string& word : test_support::Words({text})) {
-        if (own_words) EXPECT_EQ(test_support::Count(printed, word), 1) << word;
-        else EXPECT_GE(test_support::Count(printed, word), 1) << word;
-      }
+    const std::vector<std::vector<RecordingDevice::Stroke>> want(rows.begin(), rows.begin() + (c.entries + 1) / 2);
+    const GridRows got = RowsOf(page_.pages, want);
+    ASSERT_EQ(got.fault, "");
+    const int first_page = got.page.front();
+    if (c.pages.front() >= 0) {
+      EXPECT_EQ(got.page, c.pages);
+    } else {
+      EXPECT_GT(first_page, 1);  // the header's own lines fill the pages before
     }
+    EXPECT_EQ(static_cast<int>(page_.pages.size()), got.page.back() + 1);
+    for (std::size_t k = 0; k < got.page.size(); ++k) {
+      const auto& page = page_.pages[static_cast<std::size_t>(got.page[k])];
+      const double top = top_of(k) + got.down[k];
+      EXPECT_LE(bottom_of(k) + got.down[k], 15120.0 + 0.5) << k;
+      // Under every text of its page and the row above it, a quarter of a
+      // line apart at least, and no lower than it needs: on the first page
+      // at its place or right under what stands above it; first on a
+      // following page, in the top cells or under the header there.
+      double text_end = 0;
+      for (const auto& t : page.texts) text_end = std::max(text_end, t.y + line);
+      EXPECT_GE(top, text_end + line / 4 - 1e-6) << k;
+      const bool first_on_page = k == 0 || got.page[k - 1] != got.page[k];
+      const double above = first_on_page ? text_end : bottom_of(k - 1) + got.down[k - 1];
+      if (!first_on_page) {
+        EXPECT_GE(top, above + line / 4 - 1e-6) << k;
+      }
+      if (got.page[k] == 0) {
+        EXPECT_NEAR(top, std::max(top_of(k), above + line / 4), 1) << k;
+      } else if (first_on_page) {
+        EXPECT_NEAR(top, std::max(top_of(k == 3 ? 3 : 0), above + line / 4), 1) << k;
+      }
+      // Every page names the job.
+      const auto lines = page.Lines();
+      ASSERT_GE(lines.size(), 4u);
+      EXPECT_EQ(lines[3].substr(0, 5), "Item:") << k;
+    }
+    // A page without drawings only where the header's own lines go on over
+    // it.
+    for (int p = 0; p < first_page; ++p) {
+      const auto lines = page_.pages[static_cast<std::size_t>(p)].Lines();
+      EXPECT_GT(lines.size() * line, 15120.0 * 2 / 3) << p;
+    }
+    // Every word of the long texts (words of their own) printed once.
+    if (c.item.size() < 300) continue;
+    const auto printed = test_support::Words(test_support::TextsWithoutRepeats(page_));
+    for (const std::string& text : {c.item, c.description, c.engineer})
+      for (const std::string& word : test_support::Words({text})) EXPECT_EQ(test_support::Count(printed, word), 1) << word;
   }
 }
 
-TEST_F(PrintDrawings, SixEntriesOnePageSevenTwoJobs) {
+TEST_F(PrintDrawings, SixEntriesOnePageSevenTwoPagesOfOneJob) {
   Strip(6);
   EXPECT_EQ(Print(), 1);
   ASSERT_EQ(page_.pages.size(), 1u);
@@ -325,10 +414,10 @@ TEST_F(PrintDrawings, SixEntriesOnePageSevenTwoJobs) {
 
   page_ = RecordingDevice();
   Strip(7);
-  EXPECT_EQ(Print(), 2);
-  EXPECT_EQ(opened_, 1);  // one device serves both jobs
+  EXPECT_EQ(Print(), 1);
+  EXPECT_EQ(opened_, 1);
   ASSERT_EQ(page_.pages.size(), 2u);
-  EXPECT_EQ(page_.documents_ended, 2);
+  EXPECT_EQ(page_.documents_ended, 1);
   EXPECT_EQ(FirstLines(page_.pages[0], 5), Header());
   EXPECT_EQ(FirstLines(page_.pages[1], 5), Header());
   EXPECT_TRUE(HasBorder(page_.pages[1], 7));

@@ -3,8 +3,10 @@
 // other and with the C library's reading of the same number.
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "fuzz_support.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/common_routines.h"
 
@@ -43,5 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(platform::IsNumber(box));
   }
   FUZZ_CHECK(check.ErrFlag == 0 || check.ErrFlag == 1);
+
+  // A number line's value is the library's reading of a whole number text,
+  // finite in single precision; a number too small for a double reads as 0.
+  if (const std::optional<float> line = platform::NumberLineValue(text)) {
+    FUZZ_CHECK(platform::IsNumber(text));
+    FUZZ_CHECK(std::isfinite(*line));
+    FUZZ_CHECK(*line == static_cast<float>(LibraryValue(text)));
+  }
+  if (platform::LeadingNumberUnderflows(text)) FUZZ_CHECK(leading == 0.0);
   return 0;
 }

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "../common/bad_number_lines.h"
 #include "jet_record_print.h"
 #include "jetui/jet_document.h"
 #include "jetui/jet_files.h"
@@ -385,6 +387,52 @@ TEST_F(JetFiles, BadFilesLeaveThePreviousCase) {
     EXPECT_EQ(sink.messages[0].text, "ReadFile Routine Error: " + c.error + "  " + p.string());
     EXPECT_EQ(sink.messages[0].buttons, platform::Buttons::OK);
     EXPECT_EQ(sink.messages[0].caption, platform::kAppTitle);
+  }
+}
+
+// The bad values of a number line on every kind of line, in both layouts:
+// the pump's check box (line 34) or the units (line 96) no longer change
+// without a word.
+TEST_F(JetFiles, NumbersBeyondSinglePrecisionAreRefusedOnEveryKindOfLine) {
+  using Text = std::function<std::string(const JetInputRecord&)>;
+  const struct {
+    const char* file;
+    int line;
+    const char* kind;
+    Text text;  // a text line's box, else none
+  } lines[] = {
+      {"known_case_201.jet", 1, "version", {}},
+      {"known_case_201.jet", 2, "heading", [](const JetInputRecord& r) { return r.txtHeadingInput(0); }},
+      {"known_case_201.jet", 5, "main input", [](const JetInputRecord& r) { return r.txtInput(0); }},
+      {"known_case_201.jet", 24, "condenser type option", {}},
+      {"known_case_201.jet", 32, "stages option", {}},
+      {"known_case_201.jet", 33, "precondenser check box", {}},
+      {"known_case_201.jet", 34, "pump check box", {}},
+      {"known_case_201.jet", 96, "units option", {}},
+      {"known_case_201.jet", 107, "tube material list", {}},
+      {"known_case_201.jet", 119, "return head list", {}},
+      {"known_case_201.jet", 121, "optimisation option", {}},
+      {"old_layout.jet", 1, "older version", {}},
+      {"old_layout.jet", 23, "older condenser type option", {}},
+      {"old_layout.jet", 30, "older pump check box", {}},
+      {"old_layout.jet", 113, "older last list", {}},
+  };
+  for (const auto& l : lines) {
+    SCOPED_TRACE(std::string(l.kind) + " line " + std::to_string(l.line));
+    const std::vector<std::string> file_lines = platform::SplitLines(FileBytes(Fixture(l.file)));
+    test_support::CheckBadValuesOnLine<JetInputRecord>(
+        [&](const std::string& value) {
+          std::string bytes;
+          for (std::size_t i = 0; i < file_lines.size(); ++i)
+            bytes += (static_cast<int>(i) + 1 == l.line ? value : file_lines[i]) + "\r\n";
+          const fs::path p = dir / "line.JET";
+          EXPECT_TRUE(platform::WriteFileAtomic(p, bytes));
+          sink.messages.clear();
+          JetInputRecord r = OtherCase();
+          const bool ok = ReadJetFile(p, r, sink);
+          return std::make_pair(ok ? std::string() : sink.messages.at(0).text, r);
+        },
+        l.text);
   }
 }
 

@@ -187,23 +187,57 @@ TEST_F(ResultsWindow, SetJetViewShowsOneViewAndNegativeChangesNothing) {
   EXPECT_EQ(w->CurrentView(), frmJET0::kDiagnosticView);
 }
 
-TEST_F(ResultsWindow, DebuggerAlternatesFromTheRememberedView) {
+// Every click of the Debugger button shows the grid or hides it, from the
+// view on screen whatever left it there (a design run after Revise Data, a
+// printout, a picture opened from the grid), and its caption says which a
+// click does next.
+TEST_F(ResultsWindow, TheDebuggerShowsOrHidesTheGridAtEveryClickAndSaysWhich) {
   SetPriceLevel(2);
-  frmJET0* w = Results();
-  FillDesign(Doc(), 2, {2, 1});
-  Show(w, 2);
-  QTest::mouseClick(w->cmdDebugger, Qt::LeftButton);
-  EXPECT_TRUE(w->Grid1->isVisible());
-  QTest::mouseClick(w->cmdDebugger, Qt::LeftButton);
-  EXPECT_TRUE(w->frameEjectors->isVisible());
-  QTest::mouseClick(w->cmdDebugger, Qt::LeftButton);
-  // A new run shows the results while the remembered view is the grid: the
-  // next click turns the flag back and shows the results again.
-  Show(w, 2);
-  QTest::mouseClick(w->cmdDebugger, Qt::LeftButton);
-  EXPECT_EQ(w->CurrentView(), frmJET0::kResultsView);
-  QTest::mouseClick(w->cmdDebugger, Qt::LeftButton);
-  EXPECT_EQ(w->CurrentView(), frmJET0::kDiagnosticView);
+  frmJetInput* input = OpenInput();
+  ASSERT_NE(input, nullptr);
+  LoadCase("TWO_STAGE_HS.JET");
+  frmJET0* w = JetResultsWindow(Doc());
+  w->SetPrintDeviceFactory([] { return std::make_unique<platform::RecordingDevice>(); });
+  auto design = [&] {
+    input->mnuDesignSystem->trigger();
+    Pump();
+  };
+  auto click = [&] { QTest::mouseClick(w->cmdDebugger, Qt::LeftButton); };
+  const struct Step {
+    const char* what;
+    std::function<void()> act;
+    Int16 view;
+  } steps[] = {
+      {"a design", design, frmJET0::kResultsView},
+      {"a click", click, frmJET0::kDiagnosticView},
+      {"Revise Data and a new design from the grid",
+       [&] {
+         w->mnuReviseData->trigger();
+         Pump();
+         design();
+       },
+       frmJET0::kResultsView},
+      {"the first click after it", click, frmJET0::kDiagnosticView},
+      {"the next", click, frmJET0::kResultsView},
+      {"and the next", click, frmJET0::kDiagnosticView},
+      {"Print All Output from the grid", [&] { w->mnuPrintAllOutput->trigger(); }, frmJET0::kResultsView},
+      {"the first click after it", click, frmJET0::kDiagnosticView},
+      {"a picture opened from the grid", [&] { QTest::mouseClick(w->Image1[0], Qt::LeftButton); },
+       frmJET0::kResultsView},
+      {"the first click after it", click, frmJET0::kDiagnosticView},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    ASSERT_TRUE(w->isVisible()) << Messages();
+    EXPECT_EQ(w->CurrentView(), step.view);
+    const bool grid = step.view == frmJET0::kDiagnosticView;
+    EXPECT_EQ(w->Grid1->isVisible(), grid);
+    EXPECT_EQ(w->frameUtilities->isVisible(), !grid);
+    EXPECT_EQ(w->cmdDebugger->text(), grid ? "Hide Debugger" : "Show Debugger");
+    EXPECT_TRUE(w->cmdDebugger->isVisible());
+    EXPECT_TRUE(w->cmdDebugger->isEnabled());
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -353,12 +353,15 @@ TEST_F(DesignSystemCommand, RefusedCaseReturnsToTheInputAtOnce) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// Types over a box's whole text as the user does.
+// Types over a box's whole text as the user does (an empty text deletes it).
 void TypeInto(QLineEdit* box, const QString& text) {
   box->setFocus(Qt::TabFocusReason);
   Pump();
   box->selectAll();
-  QTest::keyClicks(box, text);
+  if (text.isEmpty())
+    QTest::keyClick(box, Qt::Key_Delete);
+  else
+    QTest::keyClicks(box, text);
   QTest::keyClick(box, Qt::Key_Tab);
   Pump();
 }
@@ -379,13 +382,18 @@ TEST_F(DesignSystemCommand, ARefusedCaseKeepsItsBoxesMarkedAndShowsNoResults) {
   TypeInto(input->txtInput[7], "5");
   ASSERT_EQ(sink.messages.size(), 1u);  // said when its box is left
   TypeInto(input->txtInput[0], "0.5");
+  ASSERT_EQ(sink.messages.size(), 2u);  // and this one too
+  // Emptied by the user: white when left, nothing said.
+  TypeInto(input->txtInput[2], "");
+  ASSERT_EQ(colour(input->txtInput[2]), shell::PaletteColour(15));
+  ASSERT_EQ(sink.messages.size(), 2u);
   input->txtInput[3]->setFocus(Qt::TabFocusReason);
   Pump();
   input->txtInput[3]->selectAll();
   QTest::keyClicks(input->txtInput[3], "20");
   frmJET0* w = RunDesign(input);
-  ASSERT_EQ(sink.messages.size(), 2u);
-  EXPECT_EQ(sink.messages[1].text.rfind("Suction pressure outside the range", 0), 0u) << sink.messages[1].text;
+  ASSERT_EQ(sink.messages.size(), 3u);
+  EXPECT_EQ(sink.messages[2].text.rfind("Suction pressure outside the range", 0), 0u) << sink.messages[2].text;
   EXPECT_FALSE(sink.results_at_message);
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(input->isVisible());
@@ -393,16 +401,18 @@ TEST_F(DesignSystemCommand, ARefusedCaseKeepsItsBoxesMarkedAndShowsNoResults) {
   EXPECT_EQ(QApplication::focusWidget(), input->txtInput[0]);
   EXPECT_EQ(colour(input->txtInput[7]), kRed);
   EXPECT_EQ(colour(input->txtInput[3]), kRed);
-  // Left as they stand: still marked, nothing more said.
-  for (QLineEdit* box : {input->txtInput[0], input->txtInput[7]}) {
+  EXPECT_EQ(colour(input->txtInput[2]), kRed);  // empty, read as 0 mmHgA
+  // Left as they stand: still marked, nothing more said; the empty one too.
+  for (QLineEdit* box : {input->txtInput[0], input->txtInput[7], input->txtInput[2]}) {
     box->setFocus(Qt::TabFocusReason);
     Pump();
     QTest::keyClick(box, Qt::Key_Tab);
     Pump();
   }
-  EXPECT_EQ(sink.messages.size(), 2u);
+  EXPECT_EQ(sink.messages.size(), 3u);
   EXPECT_EQ(colour(input->txtInput[0]), kRed);
   EXPECT_EQ(colour(input->txtInput[7]), kRed);
+  EXPECT_EQ(colour(input->txtInput[2]), kRed);
 }
 
 TEST_F(DesignSystemCommand, ANegativeOrAbsurdCostIsRefusedByNameBeforeTheRun) {

@@ -19,6 +19,7 @@
 #include "../common/udv_fixture.h"
 #include "frmJetInput_fixture.h"
 #include "jetui/jet_files.h"
+#include "jetui/input_check.h"
 #include "jetui/jet_help_texts.h"
 #include "jetui/jet_input.h"
 #include "jetwin/frmJET0.h"
@@ -136,14 +137,87 @@ TEST_F(InputWindow, SwitchingUnitsMovesTheEditableColumnAndChangesNoNumber) {
   EXPECT_TRUE(w_->txtInput[0]->isEnabled());
 }
 
+// A number typed in one column stays as typed when the units switch and
+// the user goes through the other column without editing it (Enter in
+// each box): a temperature below freezing as much as a pressure, and the
+// case is checked with what was typed. A value refused in one column is
+// marked in the other while it stays refused there. Typed in standard
+// units, then in metric units; rows 1 and 3 refused.
+TEST_F(InputWindow, TypedValuesStayAsTypedAndTheirMarksFollowThemAcrossTheUnits) {
+  struct Case {
+    bool metric;        // the column typed in
+    QStringList typed;  // suction pressure and temperature, discharge, motive pressure
+    QStringList twins;  // the other column, as it shows them
+  };
+  const Case cases[] = {
+      {false, {"50", "20", "760", "45"}, {"6.6667", "-6.6667", "101.3333", "3.1026"}},
+      {true, {"6.7", "-6.6", "101.4", "3.1"}, {"50.2500", "", "760.5000", "44.9618"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.metric ? "typed in metric units" : "typed in standard units");
+    sink_.answers = {Answer::No};
+    w_->mnuNew->trigger();
+    Pump();
+    auto& typed_column = c.metric ? w_->txtInputA : w_->txtInput;
+    auto& other_column = c.metric ? w_->txtInput : w_->txtInputA;
+    if (c.metric) w_->OptionUnits[1]->click();
+    for (int i = 0; i <= 3; ++i) {
+      Type(typed_column[static_cast<std::size_t>(i)], c.typed[i]);
+      Press(Qt::Key_Return);
+    }
+    ASSERT_EQ(Colour(typed_column[1]), kRed);
+    ASSERT_EQ(Colour(typed_column[3]), kRed);
+    sink_.messages.clear();
+    // The other units: the refused rows are marked there too.
+    w_->OptionUnits[c.metric ? 0 : 1]->click();
+    Pump();
+    const std::array<QColor, 4> marks = {kWhite, kRed, kWhite, kRed};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Colour(other_column[i]), marks[i]) << i;
+    // Through the other column with Enter, editing nothing.
+    other_column[0]->setFocus(Qt::TabFocusReason);
+    Pump();
+    for (int i = 0; i <= 3; ++i) Press(Qt::Key_Return);
+    QStringList typed_now, twins_now;
+    for (std::size_t i = 0; i < 4; ++i) {
+      typed_now << typed_column[i]->text();
+      twins_now << other_column[i]->text();
+      EXPECT_EQ(Colour(other_column[i]), marks[i]) << i;
+    }
+    EXPECT_EQ(typed_now, c.typed);
+    EXPECT_EQ(twins_now, c.twins);
+    EXPECT_EQ(Messages(), "");  // said once already, in the column typed in
+    if (!c.metric) {
+      // Read in metric units, the suction is the 50 mmHgA typed, not the
+      // 50.0002 its twin gives back.
+      EXPECT_EQ(jetui::MainInputValue(Doc().JetInput, 0).value, 50.0f);
+      EXPECT_EQ(jetui::MainInputValue(Doc().JetInput, 2).value, 760.0f);
+    }
+    // Back to the units typed in: the texts as typed, the marks where they were.
+    w_->OptionUnits[c.metric ? 1 : 0]->click();
+    Pump();
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(typed_column[i]->text(), c.typed[static_cast<int>(i)]);
+      EXPECT_EQ(Colour(typed_column[i]), marks[i]) << i;
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Checks on leaving a box
 
 TEST_F(InputWindow, LeavingABadMainInputTurnsItRedWithABeepAndLetsTheUserGoOn) {
-  const char* bad[] = {"1,5", "abc", "0.5"};  // a comma, no number, out of range
-  for (const char* text : bad) {
+  const struct {
+    const char* text;
+    std::string said;
+  } bad[] = {
+      {"1,5", "Suction Pressure: \"1,5\" is not a valid number.\r\n"},  // a comma
+      {"abc", "Suction Pressure: \"abc\" is not a valid number.\r\n"},  // no number
+      {"0.5", "Suction pressure outside the range: (1 - 500 mmHga, 0.134 - 66.666 KpaA)\r\n"},
+  };
+  for (const auto& [text, said] : bad) {
     SCOPED_TRACE(text);
     sink_.beeps = 0;
+    sink_.messages.clear();
     Type(w_->txtInput[0], text);
     EXPECT_EQ(Colour(w_->txtInput[0]), kGreen);
     // Onto a control that writes no paragraph of its own.
@@ -154,8 +228,10 @@ TEST_F(InputWindow, LeavingABadMainInputTurnsItRedWithABeepAndLetsTheUserGoOn) {
     EXPECT_EQ(Focus(), w_->OptionCycles[1]);
     EXPECT_EQ(Help(w_->txtboxMainInputDescription), " ");
     EXPECT_EQ(w_->txtInput[0]->text(), text);  // left as typed
+    // Said why, once.
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, said);
   }
-  EXPECT_TRUE(sink_.messages.empty());  // the standard column shows no message
 
   // A good value turns it white; an empty box too, and keeps the help box
   // as it is.
@@ -175,25 +251,40 @@ TEST_F(InputWindow, LeavingALoadOrMolecularWeightOutOfRangeTurnsItRed) {
     QLineEdit* box;
     const char* bad;
     const char* good;
+    const char* said;
   } cases[] = {
-      {w_->txtCpph[0], "-5", "100"},       // a negative water load
-      {w_->txtNCpph[1], "2E+6", "25"},     // above 1,000,000 lb/h
-      {w_->txtNCMW[1], "1E-6", "29"},      // a molecular weight below 2
+      // a negative water load
+      {w_->txtCpph[0], "-5", "100", "Condensible load, row 1: outside the range (0 - 1,000,000 lbs/hr, 0 - 453,597 kg/hr)."},
+      // above 1,000,000 lb/h
+      {w_->txtNCpph[1], "2E+6", "25",
+       "Non-condensible load, row 2: outside the range (0 - 1,000,000 lbs/hr, 0 - 453,597 kg/hr)."},
+      // a molecular weight below 2
+      {w_->txtNCMW[1], "1E-6", "29", "Molecular weight, non-condensible loads row 2: outside the range (2 - 1000)."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bad);
     sink_.beeps = 0;
+    sink_.messages.clear();
     Type(c.box, c.bad);
     Press(Qt::Key_Tab);
     Pump();
     EXPECT_EQ(Colour(c.box), kRed);
     EXPECT_EQ(sink_.beeps, 1);
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, c.said);
+    // Left again as it stands: marked, nothing more said.
+    c.box->setFocus(Qt::TabFocusReason);
+    Pump();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Colour(c.box), kRed);
+    EXPECT_EQ(sink_.beeps, 2);
+    EXPECT_EQ(sink_.messages.size(), 1u);
     Type(c.box, c.good);
     Press(Qt::Key_Tab);
     Pump();
     EXPECT_EQ(Colour(c.box), kWhite);
+    EXPECT_EQ(sink_.messages.size(), 1u);
   }
-  EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(InputWindow, NewClearsTheRedMarksAndOneBoxIsGreenAfterAnotherWindow) {
@@ -271,13 +362,13 @@ TEST_F(InputWindow, AMetricMainInputOutOfRangeShowsItsMessageAsWell) {
   EXPECT_EQ(w_->txtInput[0]->text(), "0.0750");
 }
 
-// The maximum water outlet temperature and the fouling factor, whose
-// ranges follow the inlet temperature and the condenser type, say why they
-// refuse a value when their box is left, in the standard column as in the
-// metric one, with the range Design System names: once for each text. Left
-// again as it stands, the box is marked without a word; typed afresh, it
-// says why again.
-TEST_F(InputWindow, TheOutletAndFoulingBoxesSayWhyOnceForEachTextWhenLeft) {
+// Every main input says why it refuses a value when its box is left, in
+// the standard column as in the metric one, at either end of its range,
+// with the range Design System names: once for each text. Left again as it
+// stands, the box is marked without a word; typed afresh, it says why
+// again. (The maximum water outlet temperature and the fouling factor name
+// a range that follows the inlet temperature and the condenser type.)
+TEST_F(InputWindow, EveryRefusedMainInputSaysWhyOnceForEachTextWhenLeft) {
   const std::string kNotGiven = "; not given: empty, or 0 down to -459.67 degF, -273.15 degC)\r\n";
   const std::string kTooClose =
       "Cooling Water Outlet Temperature must be at least 15 deg F greater than the inlet temperature! (";
@@ -291,7 +382,19 @@ TEST_F(InputWindow, TheOutletAndFoulingBoxesSayWhyOnceForEachTextWhenLeft) {
     const char* good;
     std::string line;
   };
+  const std::string kSuction = "Suction pressure outside the range: (1 - 500 mmHga, 0.134 - 66.666 KpaA)\r\n";
+  const std::string kSuctionTemp = "Suction temperature outside the range: (35 - 500 degF, 1.7 - 260 degC)\r\n";
+  const std::string kDischarge = "Discharge pressure outside the range: (760 - 900 mmHga, 101.34 - 120 KpaA)\r\n";
+  const std::string kMotive = "Motive pressure outside the range: (50 - 250 psig, 3.45 - 17.23 bar(g))\r\n";
   const Case cases[] = {
+      {false, 0, "0.5", "501", "50", kSuction},
+      {true, 0, "0.1", "67", "10", kSuction},
+      {false, 1, "5", "600", "100", kSuctionTemp},  // 5 degF, below the range
+      {true, 1, "-15", "260.1", "40", kSuctionTemp},  // -15 degC is 5 degF
+      {false, 2, "759.8", "900.2", "760", kDischarge},
+      {true, 2, "101.3", "120.1", "105", kDischarge},
+      {false, 3, "49", "251", "100", kMotive},
+      {true, 3, "3.4", "17.3", "7", kMotive},
       {false, 6, "90", "95", "150", kTooClose + "100 - 212 degF, 37.8 - 100 degC" + kNotGiven},
       {false, 7, "5", "0.5", "0.003", kFouling},
       {true, 6, "38.3", "20", "60", kTooClose + "101 - 212 degF, 38.4 - 100 degC" + kNotGiven},
@@ -374,15 +477,16 @@ TEST_F(InputWindow, ACostOutsideZeroToAMillionIsMarkedWhenLeft) {
     for (const CostCase& c : cases) {
       SCOPED_TRACE(std::to_string(i) + " " + c.typed);
       sink_.beeps = 0;
+      sink_.messages.clear();
       Type(w_->txtCost[static_cast<std::size_t>(i)], c.typed);
       Press(Qt::Key_Tab);
-      // The user goes on either way; the full check names the box.
+      // The user goes on either way, told why; the full check names the box.
       EXPECT_NE(Focus(), w_->txtCost[static_cast<std::size_t>(i)]);
       EXPECT_EQ(Colour(w_->txtCost[static_cast<std::size_t>(i)]), c.refused ? kRed : kWhite);
       EXPECT_EQ(sink_.beeps, c.refused ? 1 : 0);
+      EXPECT_EQ(Messages(), c.refused ? *jetui::CostProblem(c.typed, i) + "\n" : "");
     }
   }
-  EXPECT_TRUE(sink_.messages.empty()) << Messages();
   // A case loaded anew shows no mark.
   Type(w_->txtCost[0], "-5");
   Press(Qt::Key_Tab);

@@ -139,8 +139,9 @@ TEST_F(FileMenu, ALongDescriptionOpensShowingItsStart) {
 }
 
 // Each heading box takes at most its length (item and engineer 100,
-// description 200), but a longer text read from a design file shows whole;
-// the next file's shorter text gives the box its length back.
+// description 200), but a longer text read from a design file shows whole,
+// as does a text longer than any box holds, so that the box shows what the
+// design reads; the next file's shorter text gives the box its length back.
 TEST_F(FileMenu, HeadingBoxesTakeTheirLengthsAndAFileTheirWholeTexts) {
   const auto length = [](int i) { return jetui::kHeadingBoxLength[static_cast<std::size_t>(i)]; };
   const auto box = [this](int i) { return w_->txtHeadingInput[static_cast<std::size_t>(i)]; };
@@ -149,16 +150,25 @@ TEST_F(FileMenu, HeadingBoxesTakeTheirLengthsAndAFileTheirWholeTexts) {
   jetui::JetInputRecord rec;
   ASSERT_TRUE(jetui::ReadJetFile(file, rec, sink_));
   for (int i = 0; i < 3; ++i) rec.txtHeadingInput(i) = std::string(static_cast<std::size_t>(length(i) + 50), 'y');
+  rec.txtHeadingInput(1) = std::string(40000, 'y');
+  rec.txtCost(0) = "5" + std::string(40000, ' ') + "abc";
   ASSERT_TRUE(jetui::WriteJetFile(file, rec, sink_));
   AnswerDialog(file);
   w_->mnuOpen->trigger();
   Pump();
   ASSERT_TRUE(sink_.messages.empty()) << Messages();
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(box(i)->text().toStdString(), rec.txtHeadingInput(i)) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(box(i)->text().toStdString() == rec.txtHeadingInput(i)) << i;
+  EXPECT_TRUE(w_->txtCost[0]->text().toStdString() == rec.txtCost(0));
 
-  AnswerDialog(CopyCase("case.jet"));
+  // The next file's case is shown as it reads, and nothing of the long
+  // texts shown before stays in it.
+  const fs::path next_file = CopyCase("case.jet");
+  AnswerDialog(next_file);
   w_->mnuOpen->trigger();
   Pump();
+  jetui::JetInputRecord next;
+  ASSERT_TRUE(jetui::ReadJetFile(next_file, next, sink_));
+  EXPECT_EQ(Doc().JetInput, next);
   for (int i = 0; i < 3; ++i) {
     Type(box(i), QString(length(i) + 10, 'x'));
     EXPECT_EQ(box(i)->text(), QString(length(i), 'x')) << i;

@@ -55,18 +55,19 @@ TEST(PagedLines, OnePageAtItsPitchOrAsMuchCloserAsItNeeds) {
 
 TEST(PagedLines, AFootWithAPlaceStaysThereOnEveryPage) {
   // A foot one inch above the bottom (the tool pages'): a document whose
-  // lines end above it at no less than 0.9 of their height is one page,
-  // the foot in its place; a longer one goes on to a second page rather than
-  // push the foot down, the foot in its place on both.
+  // lines end a blank line of the foot's size above it at no less than 0.9
+  // of their height is one page, the foot in its place; a longer one goes on
+  // to a second page rather than push the foot down, the foot in its place
+  // on both.
   const double top = kPage - 1440;
-  for (int lines : {40, 55, 56, 70}) {
+  for (int lines : {40, 54, 55, 70}) {
     PagedLines doc = Numbered(lines);
     doc.pitch = 1.0;
     doc.foot = {{"address 1", 10, false, false, false, 1}, {"address 2", 10, false, false, false, 1}};
     doc.foot_top = top;
     RecordingDevice d;
     const platform::PagedLayout layout = platform::PrintPagedLines(d, doc);
-    EXPECT_EQ(layout.pages, lines <= 55 ? 1 : 2) << lines;
+    EXPECT_EQ(layout.pages, lines <= 54 ? 1 : 2) << lines;
     for (const auto& page : d.pages) {
       ASSERT_GE(page.texts.size(), 2u);
       const auto& address = page.texts[page.texts.size() - 2];
@@ -75,7 +76,7 @@ TEST(PagedLines, AFootWithAPlaceStaysThereOnEveryPage) {
       EXPECT_EQ(address.x, 1) << lines;
       for (const auto& t : page.texts) {
         if (t.text.starts_with("line ")) {
-          EXPECT_LE(t.y + k12, top + 1e-6) << lines << " " << t.text;
+          EXPECT_LE(t.y + k12, top - test_support::NaturalHeight(10) + 1e-6) << lines << " " << t.text;
         }
       }
     }
@@ -209,23 +210,28 @@ TEST(PagedLines, AHeadingTooTallForAThirdOfThePageRepeatsItsShortForm) {
   }
 }
 
-// A figure under the lines at `top` that notes where it was drawn.
+// A figure of one row from `top` to the page's bottom that notes where it
+// was drawn.
 struct Figure {
   int page = -1;
-  platform::PagedLayout layout;
+  double top = 0;
 };
 platform::PageFigure FigureAt(double top, Figure& drawn, std::size_t title = 0) {
-  return {top, title, [&drawn](platform::PageDevice& d, const platform::PagedLayout& layout) {
-            drawn.page = static_cast<int>(static_cast<RecordingDevice&>(d).pages.size()) - 1;
-            drawn.layout = layout;
-          }};
+  platform::PageFigure figure;
+  figure.rows = {{top, kPage - top, 0}};
+  figure.title = title;
+  figure.draw = [&drawn](platform::PageDevice& d, std::size_t, double at) {
+    drawn.page = static_cast<int>(static_cast<RecordingDevice&>(d).pages.size()) - 1;
+    drawn.top = at;
+  };
+  return figure;
 }
 
 TEST(PagedLines, AFigureStandsUnderTheLinesOrOnAPageOfItsOwn) {
-  // A figure from half the page down: the lines of its page end above it;
-  // where they fit there on one page, they come no closer than 0.9 of their
-  // height; else the figure stands on the page the lines end on, or on a
-  // page of its own after the repeated heading.
+  // A figure from half the page to its bottom: where the lines fit above it
+  // at no less than 0.9 of their height, it stands at its place; else it
+  // stands right under the lines of the page they end on where it fits
+  // there, or on a page of its own after the repeated heading, at its size.
   struct Case {
     int lines;
     int pages;
@@ -239,8 +245,13 @@ TEST(PagedLines, AFigureStandsUnderTheLinesOrOnAPageOfItsOwn) {
     const platform::PagedLayout layout = platform::PrintPagedLines(d, doc);
     EXPECT_EQ(layout.pages, c.pages) << c.lines;
     EXPECT_EQ(drawn.page, c.figure_page) << c.lines;
-    EXPECT_LE(drawn.layout.end_y, kPage / 2 + 1e-6) << c.lines;
-    EXPECT_LE(d.pages.back().texts.back().y + k12, kPage / 2 + 1e-6) << c.lines;
+    const double text_end = d.pages.back().texts.back().y + k12;
+    EXPECT_LE(text_end, drawn.top + 1e-6) << c.lines;
+    if (c.pages == 1) {
+      EXPECT_EQ(drawn.top, kPage / 2) << c.lines;
+    } else {
+      EXPECT_NEAR(drawn.top, text_end, 1) << c.lines;
+    }
     EXPECT_GE(test_support::LeastLinePitch(d), platform::kLeastLinePitch) << c.lines;
     EXPECT_EQ(test_support::PastThePaper(d), "") << c.lines;
   }

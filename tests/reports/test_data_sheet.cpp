@@ -353,7 +353,8 @@ TEST(DataSheet, PumpLastStageByMotorAndSupply) {
 
 // The designation's lines: whole where it fits, else each line ends after a
 // "-" that joins two components, and only a component longer than the room
-// is broken within it.
+// is broken within it. A "-" never stands alone on a line (but on one of a
+// single column): it goes with the caption after it.
 TEST(SystemDesignationLines, BreakBetweenComponents) {
   struct Case {
     std::vector<std::string> captions;
@@ -372,6 +373,16 @@ TEST(SystemDesignationLines, BreakBetweenComponents) {
       {{"110AA", "Not designed"}, 12, {"110AA-", "Not designed"}},
       {{"110AA", "Not designed", "6B"}, 0, {"110AA-Not designed-6B"}},
       {{"6B", "123456789012345678901234567890"}, 20, {"6B-", "12345678901234567890", "1234567890"}},
+      // Captions before and after the "-" each fill the room: the "-" opens
+      // the next line with the first part of the caption after it.
+      {{"110AA", "Not designed", "Not designed"}, 12, {"110AA-", "Not designed", "-Not", "designed"}},
+      {{"6x6BEM", "6x6BEM", "1C"}, 6, {"6x6BEM", "-6x6BE", "M-1C"}},
+      {{"110AA", "Not designed", "Not designe", "6B"}, 12, {"110AA-", "Not designed", "-Not designe", "-6B"}},
+      // A caption broken over lines leaves its "-" to open the next line.
+      {{"abcdefghijkl", "6B"}, 6, {"abcdef", "ghijkl", "-6B"}},
+      {{"abcdefghijkl", "6x6BEM"}, 6, {"abcdef", "ghijkl", "-6x6BE", "M"}},
+      // A line of one column has no room beside a "-".
+      {{"A", "B"}, 1, {"A", "-", "B"}},
   };
   for (const Case& c : cases) EXPECT_EQ(SystemDesignationLines(c.captions, c.room), c.lines) << c.captions[1];
 }

@@ -190,9 +190,9 @@ TEST_F(PageFrame, ABodyGoesOnOverPagesEachWithTheHeaderAndTheFoot) {
     std::size_t pages;
     bool closer;  // a one-page body set closer to end above the block
   } cases[] = {
-      {"letter", 11520, 15120, 44, 1, false}, {"letter", 11520, 15120, 45, 1, true},
-      {"letter", 11520, 15120, 140, 4, false}, {"A4", 11906, 16838, 50, 1, false},
-      {"A4", 11906, 16838, 51, 1, true},      {"A4", 11906, 16838, 140, 3, false},
+      {"letter", 11520, 15120, 43, 1, false}, {"letter", 11520, 15120, 44, 1, true},
+      {"letter", 11520, 15120, 140, 4, false}, {"A4", 11906, 16838, 49, 1, false},
+      {"A4", 11906, 16838, 50, 1, true},      {"A4", 11906, 16838, 140, 3, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.paper << ", " << c.lines << " lines");
@@ -214,8 +214,10 @@ TEST_F(PageFrame, ABodyGoesOnOverPagesEachWithTheHeaderAndTheFoot) {
       EXPECT_EQ(address.text, "Address one");
       EXPECT_EQ(t.back().text, "Address three");
       EXPECT_EQ(address.y, foot_top);
+      // The body ends a blank line of the address block's size above it.
       for (std::size_t k = 6; k + 3 < t.size(); ++k) {
-        EXPECT_LE(t[k].y + test_support::NaturalHeight(12), address.y + 1e-6) << t[k].text;
+        EXPECT_LE(t[k].y + test_support::NaturalHeight(12), address.y - test_support::NaturalHeight(10) + 1e-6)
+            << t[k].text;
         body.push_back(t[k].text);
       }
     }

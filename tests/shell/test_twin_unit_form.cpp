@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/message_sink.h"
@@ -45,6 +46,14 @@ class PairsWindow : public shell::InputFormWindow {
   void UseMetric(bool metric_on) {
     form_.SwitchColumns(metric_on ? metric : standard, metric_on ? standard : metric);
   }
+  // The switch with the marks carried: row i is refused when refused[i].
+  void UseMetricCarryingMarks(bool metric_on, std::array<bool, 2> refused) {
+    UseMetric(metric_on);
+    form_.CarryMarks(metric_on ? metric : standard, metric_on ? standard : metric,
+                     [refused](std::size_t i) { return refused[i]; });
+  }
+  void Explained(QLineEdit* box) { form_.Explained(box); }
+  int limit = 100;
   void Write(QLineEdit* box, const std::string& text) { form_.SetBoxText(box, text); }
 
   std::array<QLineEdit*, 2> standard{};
@@ -60,8 +69,8 @@ class PairsWindow : public shell::InputFormWindow {
   void BoxGotFocus(QLineEdit*, BoxId id) override { focused.push_back(id.kind * 10 + id.index); }
   void BoxLostFocus(QLineEdit* box, BoxId id) override {
     left.push_back(id.kind * 10 + id.index);
-    if (id.kind == kStandard && box->text().toDouble() > 100)
-      shell::TwinUnitForm::Refuse(box);
+    if (id.kind == kStandard && box->text().toDouble() > limit)
+      form_.Refuse(box, "Above " + std::to_string(limit) + ".");
     else if (id.kind != kSearch)
       shell::SetBackColour(box, shell::kLeftColour);
   }
@@ -105,6 +114,88 @@ TEST_F(TwinUnitFormTest, ABoxIsGreenWhileInUseAndItsCheckRunsWhenTheUserLeavesIt
     EXPECT_EQ(sink.beeps, c.beeps);
     w.standard[0]->clear();
   }
+}
+
+// A refused box says why once for the text it holds and the reason: left
+// again as it stands it is marked with a beep and says nothing, unless the
+// reason changed (another box moved its limit); a text typed afresh, or
+// written by the window, is explained afresh; a box the window says was
+// explained otherwise says nothing.
+TEST_F(TwinUnitFormTest, ARefusedBoxSaysWhyOnceForEachTextAndReason) {
+  const struct Step {
+    const char* what;
+    const char* typed;  // nullptr: left as it stands
+    int limit;
+    bool explained;     // the window says the user was told
+    const char* said;   // the message shown on leaving, nullptr: none
+  } steps[] = {
+      {"typed", "500", 100, false, "Above 100."},
+      {"left as it stands", nullptr, 100, false, nullptr},
+      {"the limit moved", nullptr, 200, false, "Above 200."},
+      {"told otherwise", nullptr, 300, true, nullptr},
+      {"typed afresh", "600", 300, false, "Above 300."},
+      {"the same text typed again", "600", 300, false, "Above 300."},
+  };
+  int beeps = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    w.limit = step.limit;
+    Focus(w.standard[0]);
+    if (step.typed) {
+      w.standard[0]->clear();
+      QTest::keyClicks(w.standard[0], step.typed);
+    }
+    if (step.explained) w.Explained(w.standard[0]);
+    sink.messages.clear();
+    Focus(w.standard[1]);
+    EXPECT_EQ(Base(w.standard[0]), shell::PaletteColour(shell::kRejectedColour));
+    EXPECT_EQ(sink.beeps, ++beeps);
+    if (step.said) {
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_EQ(sink.messages[0].text, step.said);
+    } else {
+      EXPECT_TRUE(sink.messages.empty());
+    }
+  }
+  // The window writing a new text: explained afresh.
+  w.Write(w.standard[0], "700");
+  sink.messages.clear();
+  Focus(w.standard[0]);
+  Focus(w.standard[1]);
+  EXPECT_EQ(sink.messages.size(), 1u);
+}
+
+// Switching the column typed in carries the mark of a row: the box now
+// enabled is marked while the row's value is still refused, and white once
+// it passes; unmarked rows and the box that has the focus keep their colour.
+TEST_F(TwinUnitFormTest, TheMarkOfARowFollowsItIntoTheOtherColumnWhileItsValueIsRefused) {
+  const QColor red = shell::PaletteColour(shell::kRejectedColour);
+  const QColor white = shell::PaletteColour(shell::kLeftColour);
+  w.UseMetric(false);
+  for (QLineEdit* box : w.standard) {
+    Focus(box);
+    QTest::keyClicks(box, "500");
+  }
+  w.search->setFocus(Qt::TabFocusReason);
+  Pump();
+  ASSERT_EQ(Base(w.standard[0]), red);
+  ASSERT_EQ(Base(w.standard[1]), red);
+  // Row 0 still refused in the metric column, row 1 no longer.
+  w.UseMetricCarryingMarks(true, {true, false});
+  EXPECT_EQ(Base(w.metric[0]), red);
+  EXPECT_EQ(Base(w.metric[1]), white);
+  // Back again: row 0 carries its mark back, row 1 has none to carry.
+  w.UseMetricCarryingMarks(false, {true, true});
+  EXPECT_EQ(Base(w.standard[0]), red);
+  EXPECT_EQ(Base(w.metric[0]), white);
+  EXPECT_EQ(Base(w.standard[1]), white);
+  // The box the switch gives the focus to stays green.
+  w.UseMetric(true);
+  w.metric[0]->setFocus(Qt::TabFocusReason);
+  Pump();
+  w.UseMetricCarryingMarks(false, {true, true});
+  EXPECT_EQ(QApplication::focusWidget(), w.standard[0]);
+  EXPECT_EQ(Base(w.standard[0]), shell::PaletteColour(shell::kFocusColour));
 }
 
 TEST_F(TwinUnitFormTest, TheWindowsOwnWritesAreNoEditsAndTheSearchBoxKeepsItsLook) {

@@ -48,6 +48,10 @@ const std::string kDischarge10 = "Discharge pressure outside the range: (10.5 - 
 const std::string kDischargeWords =
     "Discharge pressure outside the range: (1.05 x suction pressure - 45 psia, 1.05 x suction pressure - "
     "3.102 bar(a))";
+// Above a suction just outside its range, 25.01 psia: 1.05 x 25.01 is
+// 26.2605 psia, 1.8106 bar(a).
+const std::string kDischarge25_01 =
+    "Discharge pressure outside the range: (26.2605 - 45 psia, 1.811 - 3.102 bar(a))";
 
 std::string Message(const Lines& lines) {
   std::string m;
@@ -149,15 +153,28 @@ TEST_F(TCCheck, CheckTCInputTable) {
       {{{0, "3.8"}}, 0, {}},
       {{{0, "25"}, {2, "30"}}, 0, {}},
       {{{0, "25.01"}, {2, "30"}}, 1, {tc::kSuctionPressureLine}},
+      // A suction outside its range still holds the discharge above 1.05
+      // times it, at either end of the range: 26.2605 psia above 25.01
+      // psia, 3.9795 psia above 3.79 psia (not the 3.99 above the least
+      // suction).
+      {{{0, "25.01"}, {2, "26.26"}}, 1, {tc::kSuctionPressureLine, kDischarge25_01}},
+      {{{0, "25.01"}, {2, "26.2605"}}, 1, {tc::kSuctionPressureLine}},
+      {{{0, "3.79"}, {2, "3.98"}}, 1, {tc::kSuctionPressureLine}},
+      {{{0, "3.79"}, {2, "3.97"}}, 1, {tc::kSuctionPressureLine, tc::DischargeRangeLine(3.79f)}},
+      // No suction pressure (0 or below): from 1.05 x 3.8 psia, named by
+      // the rule.
+      {{{0, "-5"}, {2, "3.98"}}, 1, {tc::kSuctionPressureLine, kDischargeWords}},
+      {{{0, ""}, {2, "3.99"}}, 1, {tc::kSuctionPressureLine}},
       // Out of range with a temperature given: no steam-table message,
-      // only the range lines.
+      // only the range lines; above 45 / 1.05 psia of suction no discharge
+      // passes, and the range is named by its rule.
       {{{0, "100"}, {1, "200"}, {3, "400"}, {4, "200"}},
        1,
-       {tc::kSuctionPressureLine, tc::kMotivePressureLine}},
+       {tc::kSuctionPressureLine, kDischargeWords, tc::kMotivePressureLine}},
       // Every failure in one message, in the order of the checks.
       {{{0, "2"}, {1, "600"}, {2, "50"}, {3, "300"}, {5, "-1"}},
        1,
-       {tc::kSuctionPressureLine, tc::SuctionTempLine(0), kDischargeWords, tc::kMotivePressureLine,
+       {tc::kSuctionPressureLine, tc::SuctionTempLine(0), tc::DischargeRangeLine(2), tc::kMotivePressureLine,
         tc::kLoadRangeLine}},
       {{{2, "1"}, {4, "100"}, {5, "0"}},
        1,
@@ -170,7 +187,12 @@ TEST_F(TCCheck, CheckTCInputTable) {
     auto texts = kBase;
     for (const auto& [i, t] : c.edits) texts[static_cast<std::size_t>(i)] = t;
     const tc::TCInputRecord rec = tc_test::MakeCase(texts);
-    EXPECT_EQ(Check(rec).Result, c.result);
+    const tc::TCCheckResult checked = Check(rec);
+    EXPECT_EQ(checked.Result, c.result);
+    // One box refused for each line but the motive temperature warning.
+    const auto warnings = std::count_if(c.lines.begin(), c.lines.end(),
+                                        [](const Line& l) { return l.text == tc::kMotiveTempWarningLine; });
+    EXPECT_EQ(checked.refused.size(), c.lines.size() - static_cast<std::size_t>(warnings));
     if (c.lines.empty()) {
       EXPECT_TRUE(sink.messages.empty());
     } else {
@@ -375,6 +397,12 @@ TEST_F(TCCheck, ChkTxtInputTable) {
       {2, "10.5", kBase, 0, {}},
       {2, "10.49", {"ten", "", "", "", "", ""}, 0, {}},  // no suction: from 1.05 x 3.8 psia
       {2, "0", {"ten", "", "", "", "", ""}, 1, kDischargeWords},
+      // A suction outside its range, at either end: held above it all the same.
+      {2, "26.26", {"25.01", "", "", "", "", ""}, 1, kDischarge25_01},
+      {2, "26.2605", {"25.01", "", "", "", "", ""}, 0, {}},
+      {2, "3.98", {"3.79", "", "", "", "", ""}, 0, {}},
+      {2, "3.97", {"3.79", "", "", "", "", ""}, 1, tc::DischargeRangeLine(3.79f)},
+      {2, "45", {"50", "", "", "", "", ""}, 1, kDischargeWords},  // no discharge above 1.05 x 50 psia
       {4, "nan", kBase, 1, NotANumber(4, "nan")},
       {1, "10 20", kBase, 1, NotANumber(1, "10 20")},
       {4, "1e39", kBase, 1, tc::MotiveTempRangeLine()},
@@ -421,6 +449,10 @@ TEST_F(TCCheck, TheMetricColumnNamesBothUnitsAndItsBoundsPass) {
   const std::string kTempLine = tc::SuctionTempLine(tc_test::SuctionSaturation(10));
   const std::string kDischarge0_6895 =
       "Discharge pressure outside the range: (10.5004 - 45 psia, 0.724 - 3.102 bar(a))";
+  // 1.724379 bar(a), just above the suction range: 25.0100 psia, and 1.05
+  // times it 26.2606 psia, 1.8106 bar(a).
+  const std::string kDischargeAbove =
+      "Discharge pressure outside the range: (26.2606 - 45 psia, 1.811 - 3.102 bar(a))";
   const Case cases[] = {
       {0, "0.263", {}, 0, {}, {}},
       {0, "0.262", {}, 1, {tc::kSuctionPressureLine}, tc::kSuctionPressureLine},
@@ -434,6 +466,9 @@ TEST_F(TCCheck, TheMetricColumnNamesBothUnitsAndItsBoundsPass) {
       {2, "3.103", {}, 1, {kDischarge10}, kDischarge10},
       {2, "0.724", {{0, "0.6895"}}, 0, {}, {}},  // 1.05 x 10.0004 psia is 0.72398 bar(a)
       {2, "0.723", {{0, "0.6895"}}, 1, {kDischarge0_6895}, kDischarge0_6895},
+      {2, "1.81", {{0, "1.724379"}}, 1, {tc::kSuctionPressureLine, kDischargeAbove}, kDischargeAbove},
+      {2, "1.811", {{0, "1.724379"}}, 1, {tc::kSuctionPressureLine}, {}},
+      {0, "1.724379", {{2, "1.81"}}, 1, {tc::kSuctionPressureLine, kDischargeAbove}, tc::kSuctionPressureLine},
       {3, "3.45", {}, 0, {}, {}},
       {3, "3.44", {}, 1, {tc::kMotivePressureLine}, tc::kMotivePressureLine},
       {3, "17.23", {}, 0, {}, {}},
@@ -455,7 +490,10 @@ TEST_F(TCCheck, TheMetricColumnNamesBothUnitsAndItsBoundsPass) {
     SCOPED_TRACE(std::to_string(c.index) + " " + c.metric);
     tc::TCInputRecord rec = tc_test::MakeCase(kBase);
     rec.OptionUnits = 1;
+    // As the user types over a box: its text replaced, then the text typed.
     auto type = [&rec](int i, const std::string& text) {
+      rec.txtInputA(i) = "";
+      tc::MoveVariables(rec, i);
       rec.txtInputA(i) = text;
       tc::MoveVariables(rec, i);
     };
@@ -488,7 +526,12 @@ TEST_F(TCCheck, TheMetricColumnNamesBothUnitsAndItsBoundsPass) {
 TEST_F(TCCheck, TheDischargeRangeNamesItsLeastAboveTheSuctionInBothUnits) {
   EXPECT_EQ(tc::DischargeRangeLine(10), kDischarge10);
   EXPECT_EQ(tc::DischargeRangeLine(0), kDischargeWords);
-  EXPECT_EQ(tc::DischargeRangeLine(30), kDischargeWords);  // a suction the checks refuse
+  // A suction the checks refuse is a pressure all the same; above 45 /
+  // 1.05 psia no discharge is left to name.
+  EXPECT_EQ(tc::DischargeRangeLine(30), "Discharge pressure outside the range: (31.5 - 45 psia, 2.172 - 3.102 bar(a))");
+  EXPECT_EQ(tc::DischargeRangeLine(42.84f), "Discharge pressure outside the range: (44.982 - 45 psia, 3.102 - 3.102 bar(a))");
+  EXPECT_EQ(tc::DischargeRangeLine(42.85f), kDischargeWords);  // 44.9925 psia: no metric figure to 3.102 bar(a)
+  EXPECT_EQ(tc::DischargeRangeLine(43), kDischargeWords);
   auto step_below = [](const std::string& figure) {
     const std::size_t point = figure.find('.');
     const int decimals = point == std::string::npos ? 0 : static_cast<int>(figure.size() - point - 1);
@@ -496,7 +539,8 @@ TEST_F(TCCheck, TheDischargeRangeNamesItsLeastAboveTheSuctionInBothUnits) {
     std::snprintf(buf, sizeof buf, "%.*f", decimals, platform::LeadingNumber(figure) - std::pow(10.0, -decimals));
     return std::string(buf);
   };
-  for (const char* suction : {"3.8", "3.9", "10", "12.3456", "25"}) {
+  // The suction at both ends of its range, and just outside either end.
+  for (const char* suction : {"3.79", "3.8", "3.9", "10", "12.3456", "25", "25.01"}) {
     for (const bool metric : {false, true}) {
       // The suction as the check reads it in the units selected.
       tc::TCInputRecord base = tc_test::MakeCase({suction, "0", "", "150", "0", "1000"});
@@ -513,11 +557,14 @@ TEST_F(TCCheck, TheDischargeRangeNamesItsLeastAboveTheSuctionInBothUnits) {
         tc::MoveVariables(rec, 2);
         sink.messages.clear();
         EXPECT_EQ(tc::ChkTxtInput(rec, 2, 0, sink), passes ? 0 : 1);
-        EXPECT_EQ(Check(rec).Result, passes ? 0 : 1);
+        // The full check lists the discharge (after the suction's own line,
+        // where the suction is refused).
+        const tc::TCCheckResult checked = Check(rec);
+        EXPECT_EQ(std::count(checked.refused.begin(), checked.refused.end(), 2), passes ? 0 : 1);
         if (!passes) {
           ASSERT_EQ(sink.messages.size(), 2u);
           EXPECT_EQ(sink.messages[0].text, line + "\r\n");
-          EXPECT_EQ(sink.messages[1].text, line + "\r\n");
+          EXPECT_NE(sink.messages[1].text.find(line + "\r\n"), std::string::npos) << sink.messages[1].text;
         }
       }
     }

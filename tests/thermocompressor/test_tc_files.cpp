@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "../common/bad_number_lines.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
 #include "thermocompressor/tc_document.h"
@@ -213,6 +215,43 @@ TEST_F(TCFiles, RefusedFilesLeaveTheRecordUntouched) {
   tc::TCInputRecord rec;
   EXPECT_FALSE(tc::ParseTCFile(with_line(23, " 1.6 "), rec).has_value());
   EXPECT_EQ(rec.cmboJetCode, 2);
+}
+
+// The bad values of a number line on every kind of line: a steel suction
+// chamber (line 19) or the HEI code (line 23) no longer change without a
+// word.
+TEST_F(TCFiles, NumbersBeyondSinglePrecisionAreRefusedOnEveryKindOfLine) {
+  using Text = std::function<std::string(const tc::TCInputRecord&)>;
+  const struct {
+    int line;
+    const char* kind;
+    Text text;  // a text line's box, else none
+  } lines[] = {
+      {1, "version", {}},
+      {2, "heading", [](const tc::TCInputRecord& r) { return r.txtHeadingInput(0); }},
+      {6, "metric suction pressure", [](const tc::TCInputRecord& r) { return r.txtInputA(0); }},
+      {17, "standard units option", {}},
+      {18, "metric units option", {}},
+      {19, "suction chamber list", {}},
+      {23, "construction code list", {}},
+  };
+  const std::vector<std::string> file_lines = FileLines(tc::TCFileImage(MetricCase()));
+  for (const auto& l : lines) {
+    SCOPED_TRACE(std::string(l.kind) + " line " + std::to_string(l.line));
+    test_support::CheckBadValuesOnLine<tc::TCInputRecord>(
+        [&](const std::string& value) {
+          std::string bytes;
+          for (std::size_t i = 0; i < file_lines.size(); ++i)
+            bytes += (static_cast<int>(i) + 1 == l.line ? value : file_lines[i]) + "\r\n";
+          Write("LINE.QTC", bytes);
+          sink.messages.clear();
+          tc::TCInputRecord r;
+          r.txtHeadingInput(0) = "previous case";
+          const bool ok = tc::ReadTCFile(dir / "LINE.QTC", r, sink);
+          return std::make_pair(ok ? std::string() : sink.messages.at(0).text, r);
+        },
+        l.text);
+  }
 }
 
 TEST_F(TCFiles, DocumentCommandsUseTheFileNameAndClearTheChangedFlag) {

@@ -631,9 +631,10 @@ TEST_F(TCPrint, CopyThatCannotBeWrittenDoesNotStopThePage) {
 // Heading texts and a sender too long for one page: both documents go on to
 // a second page at their own pitch, which repeats the company line and the
 // title (the request also its addressee and date: the case's heading, grown
-// long, is left off) and carries the address block, as the first does; the
-// sheet's drawing, at its size, stands on the second page a line below the
-// text that ends there. A block of the template stands on one page.
+// long, is left off) and carries the address block at the page's bottom, as
+// the first does and as the system's sheet has it; the sheet's drawing, at
+// its size, stands on the second page right under its title. A block of the
+// template stands on one page.
 TEST_F(TCPrint, ALongCaseGoesOnToASecondPageWithTheHeadingAndTheFoot) {
   doc_.TCInput.txtHeadingInput(0) = std::string(60, 'I') + " item";
   doc_.TCInput.txtHeadingInput(1) = "description " + std::string(150, 'D');
@@ -663,6 +664,12 @@ TEST_F(TCPrint, ALongCaseGoesOnToASecondPageWithTheHeadingAndTheFoot) {
       // At the document's own pitch: a 12-point line 0.94 of its height
       // below the one before.
       EXPECT_NEAR(page.texts[2].y - page.texts[1].y, 272 * 0.94, 1);
+      // The foot at the bottom: its three blank lines and the address
+      // block, the last line ending at the page's bottom.
+      const double h10 = test_support::NaturalHeight(10);
+      EXPECT_NEAR(page.texts[n - 1].y + h10, platform::RecordingDevice().PageHeightTwips() - 1, 1e-6);
+      for (std::size_t i = n - 6; i + 1 < n; ++i) EXPECT_NEAR(page.texts[i + 1].y - page.texts[i].y, h10 * 0.94, 1e-6);
+      EXPECT_EQ(platform::Trim(page.texts[n - 6].text), "");
     }
   }
   // The sheet's materials stand together with their title.
@@ -672,31 +679,32 @@ TEST_F(TCPrint, ALongCaseGoesOnToASecondPageWithTheHeadingAndTheFoot) {
                        [&](const auto& t) { return t.text.find(text) != std::string::npos; });
   };
   for (const auto& page : sheet) EXPECT_EQ(on(page, "*** MATERIALS ***"), on(page, "Nozzle Plate"));
-  // The drawing on the second page only, its top a line below the text.
+  // The drawing on the second page only, its top right under its title.
   EXPECT_TRUE(sheet[0].strokes.empty());
   ASSERT_GE(sheet[1].strokes.size(), 4u);
   double top = 1e9, text_end = 0;
   for (std::size_t i = 0; i < 4; ++i) top = std::min({top, sheet[1].strokes[i].y1, sheet[1].strokes[i].y2});
   for (const auto& t : sheet[1].texts)
-    if (t.font.size == 12) text_end = std::max(text_end, t.y + 272);
-  EXPECT_GT(top, text_end);
-  EXPECT_LT(top, text_end + 2 * 272);
+    if (t.font.size == 12) text_end = std::max(text_end, t.y + test_support::NaturalHeight(12));
+  EXPECT_NEAR(top, text_end, 1e-6);
 }
 
 // Where the sheet lands, as fractions of the page: its right edge at three
 // quarters of the width; a relatively tall sheet from 7/12 to 11/12 of the
 // height, narrower, its left edge right of the quarter mark; a relatively
 // wide one over the middle half of the width, its top edge moved up. A
-// sheet whose top leaves the text too little room goes on the sheet's
-// second page, below the text that ends there; the text's lines never come
-// closer than 0.9 of their height.
+// sheet whose top leaves the text too little room stands lower, right under
+// the text, at its size; the text's lines never come closer than 0.9 of
+// their height.
 TEST_F(TCPrint, DrawingPlacementOnThePage) {
   struct Case {
     const char* what;
     float width, height;  // the sheet size's inches (scale 6 in NJET.CAD)
     bool tall;
     std::size_t pages;
-  } cases[] = {{"tall", 4, 10, true, 1}, {"wide", 16, 10, false, 1}, {"wide and flat", 20, 3, false, 2}};
+    bool lower;  // than its place, under the text
+  } cases[] = {{"tall", 4, 10, true, 1, false}, {"wide", 16, 10, false, 1, false},
+               {"wide and flat", 20, 3, false, 1, true}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     sink.messages.clear();
@@ -732,11 +740,15 @@ TEST_F(TCPrint, DrawingPlacementOnThePage) {
     }
     // The aspect ratio of the sheet is kept.
     EXPECT_NEAR((r - l) / (b - t), k.width / k.height, 1e-3);
-    // The text ends above the sheet.
-    for (const auto& text : device.pages.back().texts) {
-      if (text.font.size == 12 && platform::Trim(text.text) != "") {
-        EXPECT_LE(text.y + 272, t + 0.5) << text.text;
-      }
+    // The text ends above the sheet, right above it where the sheet stands
+    // lower than its place.
+    double text_end = 0;
+    for (const auto& text : device.pages.back().texts)
+      if (text.font.size == 12 && platform::Trim(text.text) != "")
+        text_end = std::max(text_end, text.y + test_support::NaturalHeight(12));
+    EXPECT_LE(text_end, t + 1e-6);
+    if (k.lower) {
+      EXPECT_NEAR(text_end, t, 1e-6);
     }
   }
 }

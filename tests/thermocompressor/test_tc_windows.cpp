@@ -16,12 +16,14 @@
 #include <functional>
 
 #include "../common/kept_device.h"
+#include "platform/common_routines.h"
 #include "platform/page_device.h"
 #include "shell/HelpWindow.h"
 #include "thermocompressor/tc_print.h"
 #include "platform/program_paths.h"
 
 #include "shell/window_switching.h"
+#include "tc_test_support.h"
 #include "tc_window_fixture.h"
 #include "thermocompressor/tc_check.h"
 #include "thermocompressor/tc_design.h"
@@ -122,56 +124,166 @@ TEST_F(TCWindowTest, AListOrTheUnitsChosenWithTheMouseMarkTheCaseChanged) {
   EXPECT_EQ(doc_.TCData.TCChanged, 1);
 }
 
-TEST_F(TCWindowTest, ABadBoxTurnsLightRedWithABeepAndNoMessage) {
+// A box left with a value the checks refuse turns light red with a beep
+// and says why, once for its text: left again as it stands it beeps and
+// stays red without a word; the user goes on in every case. In both
+// columns alike.
+TEST_F(TCWindowTest, ABadBoxTurnsLightRedWithABeepAndSaysWhyOnce) {
   TCInput* w = OpenFromMain();
   ASSERT_NE(w, nullptr);
+  const std::string kTemp = tc::SuctionTempLine(tc_test::SuctionSaturation(10));
+  const std::string kDischarge = tc::DischargeRangeLine(10);
   struct Case {
     int index;
     QString text;
-    bool refused;
+    std::string line;  // empty: accepted
   };
   // Each box is left with Enter; the rows before it hold a good case.
   const Case cases[] = {
-      {0, "2", true},     {0, "1,5", true},   {0, "abc", true}, {0, "10", false},
-      {1, "100", true},   {1, "500.1", true}, {1, "-5", true},  {1, "0", false},
-      {1, "300", false},  {2, "10", true},    {2, "45.01", true}, {2, "45", false},
-      {3, "49.9", true},  {3, "250", false},  {4, "300", true}, {4, "-5", true},
-      {4, "0", false},    {5, "0", true},     {5, "100", false},
+      {0, "2", std::string(tc::kSuctionPressureLine)},
+      {0, "1,5", tc::NotANumberLine(0, "1,5")},
+      {0, "abc", tc::NotANumberLine(0, "abc")},
+      {0, "10", ""},
+      {1, "100", kTemp},
+      {1, "500.1", kTemp},
+      {1, "-5", kTemp},
+      {1, "0", ""},
+      {1, "300", ""},
+      {2, "10", kDischarge},
+      {2, "45.01", kDischarge},
+      {2, "45", ""},
+      {3, "49.9", std::string(tc::kMotivePressureLine)},
+      {3, "250", ""},
+      {4, "300", std::string(tc::kMotiveTempWarningLine)},
+      {4, "-5", std::string(tc::kMotiveTempWarningLine)},
+      {4, "0", ""},
+      {5, "0", std::string(tc::kLoadRangeLine)},
+      {5, "100", ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.index) + " " + c.text.toStdString());
+    QLineEdit* box = w->txtInput[static_cast<std::size_t>(c.index)];
+    const bool refused = !c.line.empty();
+    sink_.messages.clear();
     const int beeps = sink_.beeps;
-    Type(w->txtInput[c.index], c.text);
+    Type(box, c.text);
     Press(Qt::Key_Return);
-    EXPECT_EQ(Colour(w->txtInput[c.index]), c.refused ? kRed : kWhite)
-        << c.index << " " << c.text.toStdString();
-    EXPECT_EQ(sink_.beeps - beeps, c.refused ? 1 : 0) << c.index << " " << c.text.toStdString();
+    EXPECT_EQ(Colour(box), refused ? kRed : kWhite);
+    EXPECT_EQ(sink_.beeps - beeps, refused ? 1 : 0);
+    EXPECT_EQ(Messages(), refused ? c.line + "\r\n\n" : "");
     // The focus goes on in every case.
-    EXPECT_NE(Focus(), w->txtInput[c.index]);
+    EXPECT_NE(Focus(), box);
+    if (!refused) continue;
+    // Left again as it stands: marked with a beep, nothing said.
+    box->setFocus(Qt::TabFocusReason);
+    Pump();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Colour(box), kRed);
+    EXPECT_EQ(sink_.beeps - beeps, 2);
+    EXPECT_EQ(sink_.messages.size(), 1u);
   }
-  EXPECT_EQ(Messages(), "");
   // An emptied box is white again without a beep.
-  const int beeps = sink_.beeps;
   Type(w->txtInput[0], "2");
   Press(Qt::Key_Return);
+  const int beeps = sink_.beeps;
   Type(w->txtInput[0], "");
   Press(Qt::Key_Return);
   EXPECT_EQ(Colour(w->txtInput[0]), kWhite);
-  EXPECT_EQ(sink_.beeps - beeps, 1);
+  EXPECT_EQ(sink_.beeps - beeps, 0);
 
   // A metric box is checked through the standard value it gives.
   QTest::mouseClick(w->OptionUnits[1], Qt::LeftButton);
+  sink_.messages.clear();
   Type(w->txtInputA[0], "0.1");
   Press(Qt::Key_Return);
   EXPECT_EQ(Colour(w->txtInputA[0]), kRed);
   EXPECT_EQ(w->txtInput[0]->text(), "1.4504");
+  EXPECT_EQ(Messages(), std::string(tc::kSuctionPressureLine) + "\r\n\n");
   Type(w->txtInputA[0], "1");
   Press(Qt::Key_Return);
   EXPECT_EQ(Colour(w->txtInputA[0]), kWhite);
   // Below saturation in either column alike: -5 degF is -20.5556 degC.
+  sink_.messages.clear();
   Type(w->txtInputA[1], "-20.5556");
   Press(Qt::Key_Return);
   EXPECT_EQ(Colour(w->txtInputA[1]), kRed);
-  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(Messages(), tc::SuctionTempLine(tc_test::SuctionSaturation(platform::F32(platform::BaraToPsia(1)))) +
+                            "\r\n\n");
+}
+
+// A number typed in one column stays as typed when the units switch and
+// the user goes through the other column without editing it (Enter in
+// each box): the case designs what was typed. A value refused in one
+// column is marked in the other while it stays refused there. Typed in
+// standard units, then in metric units.
+TEST_F(TCWindowTest, TypedValuesStayAsTypedAndTheirMarksFollowThemAcrossTheUnits) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    bool metric;          // the column typed in
+    QStringList typed;    // the six values, the motive pressure refused
+    QStringList twins;    // the other column, as it shows them
+  };
+  const Case cases[] = {
+      {false, {"10", "0", "20", "300", "0", "5000"}, {"0.6895", "", "1.3789", "20.6842", "", "2267.9851"}},
+      {true, {"0.7", "0", "1.4", "20.7", "0", "2268"}, {"10.1527", "", "20.3053", "300.2287", "", "5000.0328"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.metric ? "typed in metric units" : "typed in standard units");
+    sink_.answers = {platform::Answer::No};
+    w->mnuNew->trigger();
+    Pump();
+    auto& typed_column = c.metric ? w->txtInputA : w->txtInput;
+    auto& other_column = c.metric ? w->txtInput : w->txtInputA;
+    if (c.metric) QTest::mouseClick(w->OptionUnits[1], Qt::LeftButton);
+    for (int i = 0; i <= 5; ++i) {
+      Type(typed_column[static_cast<std::size_t>(i)], c.typed[i]);
+      Press(Qt::Key_Return);
+    }
+    sink_.messages.clear();
+    ASSERT_EQ(Colour(typed_column[3]), kRed);
+    // The other units: the refused motive pressure is marked there too.
+    QTest::mouseClick(w->OptionUnits[c.metric ? 0 : 1], Qt::LeftButton);
+    Pump();
+    EXPECT_EQ(Colour(other_column[3]), kRed);
+    EXPECT_EQ(Colour(other_column[0]), kWhite);
+    // Through every box of the other column with Enter, editing nothing.
+    other_column[0]->setFocus(Qt::TabFocusReason);
+    Pump();
+    for (int i = 0; i <= 5; ++i) Press(Qt::Key_Return);
+    QStringList typed_now, twins_now;
+    for (int i = 0; i <= 5; ++i) {
+      typed_now << typed_column[static_cast<std::size_t>(i)]->text();
+      twins_now << other_column[static_cast<std::size_t>(i)]->text();
+    }
+    EXPECT_EQ(typed_now, c.typed);
+    EXPECT_EQ(twins_now, c.twins);
+    EXPECT_EQ(Colour(other_column[3]), kRed);
+    // Said once already, in the column typed in.
+    EXPECT_EQ(Messages(), "");
+    // Back to the units typed in: the texts as typed, the mark where it was.
+    QTest::mouseClick(w->OptionUnits[c.metric ? 1 : 0], Qt::LeftButton);
+    Pump();
+    EXPECT_EQ(typed_column[0]->text(), c.typed[0]);
+    EXPECT_EQ(typed_column[2]->text(), c.typed[2]);
+    EXPECT_EQ(Colour(typed_column[3]), kRed);
+    // Mended, the mark goes in both columns; the design takes what was typed.
+    Type(typed_column[3], c.metric ? "10.3421" : "150");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Colour(typed_column[3]), kWhite);
+    QTest::mouseClick(w->OptionUnits[c.metric ? 0 : 1], Qt::LeftButton);
+    Pump();
+    EXPECT_EQ(Colour(other_column[3]), kWhite);
+    w->mnuDesignSystem->trigger();
+    Pump();
+    ASSERT_TRUE(Form()->isVisible()) << Messages();
+    const double suction = c.metric ? platform::BaraToPsia(0.7) : 10.0;
+    const double discharge = c.metric ? platform::BaraToPsia(1.4) : 20.0;
+    EXPECT_EQ(doc_.TCData.TCInputArray(0), platform::F32(suction));
+    EXPECT_EQ(doc_.TCData.TCInputArray(2), platform::F32(discharge));
+    Form()->mnuReviseData->trigger();
+    Pump();
+  }
 }
 
 TEST_F(TCWindowTest, TabbingOntoTheTabsFocusesTheFirstBoxOfThePage) {
@@ -230,8 +342,9 @@ TEST_F(TCWindowTest, DesignWithBadValuesShowsTheirLinesInOneMessageAndStays) {
   EXPECT_FALSE(watching.results_at_message);
   sink_.messages = watching.messages;
   ASSERT_EQ(sink_.messages.size(), 1u);
+  // The discharge is held above the suction as typed, out of range as it is.
   EXPECT_EQ(sink_.messages[0].text,
-            std::string(tc::kSuctionPressureLine) + "\r\n" + tc::DischargeRangeLine(0) + "\r\n" +
+            std::string(tc::kSuctionPressureLine) + "\r\n" + tc::DischargeRangeLine(2) + "\r\n" +
                 std::string(tc::kMotivePressureLine) + "\r\n" + std::string(tc::kLoadRangeLine) + "\r\n");
   EXPECT_TRUE(w->isVisible());
   TCform* f = Form();
@@ -239,6 +352,119 @@ TEST_F(TCWindowTest, DesignWithBadValuesShowsTheirLinesInOneMessageAndStays) {
   for (QLineEdit* box : f->txtOutJet1) EXPECT_TRUE(box->text().isEmpty());
   EXPECT_FALSE(f->PrintingEnabled());
   EXPECT_TRUE(w->menuBar->isEnabledTo(w));
+}
+
+// A refused Design marks every box its message names, an empty load box as
+// much as one typed, in the column of the selected units, and puts the
+// focus in the first of them, on the first page whichever page was shown
+// and wherever the focus was (the units option). The message said why:
+// a named box left as it stands stays red without a word; emptied by the
+// user, an empty box is white when left.
+TEST_F(TCWindowTest, ARefusedDesignMarksTheBoxesItNamesAndFocusesTheFirst) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    const char* what;
+    bool metric;
+    int page;  // shown when Design is clicked
+  };
+  for (const Case c : {Case{"standard units", false, 0}, Case{"metric units, from the material page", true, 1}}) {
+    SCOPED_TRACE(c.what);
+    sink_.answers = {platform::Answer::No};
+    w->mnuNew->trigger();
+    Pump();
+    // Discharge below 1.05 x the suction, the load left empty.
+    TypeCase(w, {"10", "0", "5", "150", "0", ""});
+    QTest::mouseClick(w->OptionUnits[c.metric ? 1 : 0], Qt::LeftButton);
+    Pump();
+    auto& column = c.metric ? w->txtInputA : w->txtInput;
+    ASSERT_EQ(Colour(column[5]), kWhite);
+    if (c.page == 1) {
+      QTest::mouseClick(w->SStabInput->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                        w->SStabInput->tabBar()->tabRect(1).center());
+      Pump();
+    }
+    sink_.messages.clear();
+    const int beeps = sink_.beeps;
+    w->mnuDesignSystem->trigger();
+    Pump();
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, tc::DischargeRangeLine(10) + "\r\n" + std::string(tc::kLoadRangeLine) + "\r\n");
+    EXPECT_FALSE(Form()->isVisible());
+    EXPECT_EQ(w->SStabInput->currentIndex(), 0);
+    EXPECT_EQ(Focus(), column[2]);
+    EXPECT_EQ(Colour(column[2]), kGreen);
+    EXPECT_EQ(Colour(column[5]), kRed);
+    for (int i : {0, 1, 3, 4}) EXPECT_EQ(Colour(column[static_cast<std::size_t>(i)]), kWhite) << i;
+    // Left as they stand, the named boxes stay red and say nothing more.
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Colour(column[2]), kRed);
+    column[5]->setFocus(Qt::TabFocusReason);
+    Pump();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Colour(column[5]), kRed);
+    EXPECT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.beeps - beeps, 2);
+    // Typed into and emptied again: an empty box left by the user is white.
+    Type(column[5], "1");
+    Type(column[5], "");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Colour(column[5]), kWhite);
+  }
+}
+
+// The discharge is held above 1.05 times the suction as typed, also a
+// suction just outside its range (at either end, in either column): on
+// leaving the discharge box and at Design, which lists it beside the
+// suction's own line and marks both.
+TEST_F(TCWindowTest, ADischargeIsHeldAboveTheSuctionAsTypedInItsRangeOrNot) {
+  TCInput* w = OpenFromMain();
+  ASSERT_NE(w, nullptr);
+  const std::string kSuction = std::string(tc::kSuctionPressureLine) + "\r\n";
+  struct Case {
+    bool metric;
+    QString suction, discharge;
+    std::string discharge_line;  // empty: the discharge passes
+  };
+  const Case cases[] = {
+      // 1.724379 bar(a) is 25.0100 psia: from 26.2606 psia, 1.811 bar(a).
+      {true, "1.724379", "1.81", "Discharge pressure outside the range: (26.2606 - 45 psia, 1.811 - 3.102 bar(a))"},
+      {true, "1.724379", "1.811", ""},
+      {false, "25.01", "26.26", "Discharge pressure outside the range: (26.2605 - 45 psia, 1.811 - 3.102 bar(a))"},
+      // 3.79 psia: from 3.9795 psia, not from the 3.99 above the least suction.
+      {false, "3.79", "3.97", tc::DischargeRangeLine(3.79f)},
+      {false, "3.79", "3.98", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.metric ? "metric " : "standard ") + c.suction.toStdString() + ", " + c.discharge.toStdString());
+    sink_.answers = {platform::Answer::No};
+    w->mnuNew->trigger();
+    Pump();
+    if (c.metric) QTest::mouseClick(w->OptionUnits[1], Qt::LeftButton);
+    auto& column = c.metric ? w->txtInputA : w->txtInput;
+    const QStringList rest = c.metric ? QStringList{"0", "", "10.3421", "0", "2268"}
+                                      : QStringList{"0", "", "150", "0", "5000"};
+    Type(column[0], c.suction);
+    Press(Qt::Key_Return);
+    for (int i = 1; i <= 5; ++i) {
+      if (i == 2) continue;
+      Type(column[static_cast<std::size_t>(i)], rest[i - 1]);
+      Press(Qt::Key_Return);
+    }
+    sink_.messages.clear();
+    Type(column[2], c.discharge);
+    Press(Qt::Key_Return);
+    const bool refused = !c.discharge_line.empty();
+    EXPECT_EQ(Messages(), refused ? c.discharge_line + "\r\n\n" : "");
+    EXPECT_EQ(Colour(column[2]), refused ? kRed : kWhite);
+    sink_.messages.clear();
+    w->mnuDesignSystem->trigger();
+    Pump();
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].text, kSuction + (refused ? c.discharge_line + "\r\n" : ""));
+    EXPECT_EQ(Focus(), column[0]);
+    EXPECT_EQ(Colour(column[2]), refused ? kRed : kWhite);
+  }
 }
 
 TEST_F(TCWindowTest, DesignShowsTheResultInStandardAndMetricUnitsAndReviseKeepsTheCase) {

@@ -32,16 +32,24 @@
 // number above the size table's last) that end without their note, and
 // those with a note that are not below, or beyond, it.
 // The cases depend on the seed only, so two runs give the same figures.
+// Each case is designed as its design file holds it (written and read
+// back first), so that a case written out designs the same in the program.
 //
 //   design_census [--cases N] [--seed S] [--units standard|metric] [--pgmfiles DIR] [--list]
-//                 [--write DIR]
+//                 [--write DIR] [--write-counted DIR]
 //
 // --units designs every case in that unit system (by default each case
-// draws its own). --list prints every counted design; --write DIR writes
-// each counted case as DIR/CENSUS_<n>.JET. Exit status: 0 the census ran, 1
-// the data files could not be read or the arguments are wrong.
+// draws its own). --list prints every counted design. --write DIR writes
+// every case that designs as DIR/CENSUS_<n>.JET (and every thermo-compressor
+// case that designs as DIR/CENSUS_TC_<n>.QTC), reads each file back and
+// designs it afresh in a document of its own, and counts the files that do
+// not give the same design; --write-counted DIR writes only the counted
+// cases, as DIR/CENSUS_<n>.JET. Exit status: 0 the census ran, 1 the data
+// files could not be read or the arguments are wrong, 2 a file written does
+// not read back or design as the census designed it.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -57,6 +65,7 @@
 #include "design/design_driver.h"
 #include "design/design_model.h"
 #include "design/program_data.h"
+#include "design_dump_text.h"
 #include "drawing/drawing_model.h"
 #include "drawing/pfd.h"
 #include "jetui/component_names.h"
@@ -73,6 +82,7 @@
 #include "thermocompressor/tc_design.h"
 #include "thermocompressor/tc_design_command.h"
 #include "thermocompressor/tc_document.h"
+#include "thermocompressor/tc_files.h"
 #include "thermocompressor/tc_input.h"
 
 namespace fs = std::filesystem;
@@ -146,6 +156,59 @@ jetui::JetInputRecord RandomCase(std::mt19937& rng) {
   return r;
 }
 
+// The case as its design file holds it: written and read back, the column of
+// the other units recomputed as a read does, and the first vapor named
+// water.
+jetui::JetInputRecord AsItsFileHoldsIt(const jetui::JetInputRecord& r) {
+  jetui::JetInputRecord read;
+  if (const auto error = jetui::ParseJetFile(jetui::JetFileImage(r), read)) {
+    std::cerr << "design_census: a case does not read back from its file: " << error->description << "\n";
+    std::exit(2);
+  }
+  return read;
+}
+
+thermocompressor::TCInputRecord AsItsFileHoldsIt(const thermocompressor::TCInputRecord& r) {
+  thermocompressor::TCInputRecord read;
+  if (const auto error = thermocompressor::ParseTCFile(thermocompressor::TCFileImage(r), read)) {
+    std::cerr << "design_census: a thermo-compressor case does not read back from its file: " << error->description
+              << "\n";
+    std::exit(2);
+  }
+  return read;
+}
+
+// Writes a designed case to `file`, reads the file back into a document of
+// its own and designs it again: whether that gives the design the census
+// made (`designed`, as design_dump prints it).
+bool WrittenFileDesignsTheSame(const fs::path& file, const jetui::JetInputRecord& rec, const std::string& designed) {
+  platform::RecordingSink sink;
+  if (!jetui::WriteJetFile(file, rec, sink)) return false;
+  auto doc = std::make_unique<jetui::JetDocument>();
+  if (!jetui::ReadJetFile(file, doc->JetInput, sink)) return false;
+  const jetui::DesignCaseOutcome again = jetui::DesignCase(*doc, sink);
+  return design_dump::DesignText(*doc, again, sink) == designed;
+}
+
+// The same for a thermo-compressor case that designed to `designed` with
+// the messages of `shown`.
+bool WrittenFileDesignsTheSame(const fs::path& file, const thermocompressor::TCInputRecord& rec,
+                               const thermocompressor::TCDesignCaseOutcome& designed,
+                               const platform::RecordingSink& shown) {
+  namespace tc = thermocompressor;
+  platform::RecordingSink sink;
+  tc::TCDocument doc;
+  if (!tc::WriteTCFile(file, rec, sink) || !tc::ReadTCFile(file, doc.TCInput, sink)) return false;
+  const tc::TCDesignCaseOutcome again = tc::DesignCase(doc, sink);
+  const auto texts = [](const platform::RecordingSink& k) {
+    std::vector<std::string> t;
+    for (const auto& m : k.messages) t.push_back(m.text);
+    return t;
+  };
+  return again.Completed() && again.Design.row == designed.Design.row && again.Note == designed.Note &&
+         texts(sink) == texts(shown);
+}
+
 bool IsEjector(const design::DesignModel& model, int s) {
   return !(s == 1 && model.LRVPLastStage == 1);
 }
@@ -203,12 +266,14 @@ std::string MotiveFlowLabel(const drawing::PFDTemplatesRec& templates, float mot
 }
 
 // The thermo-compressor census: `cases` random cases in `units` (-1: each
-// its own), printed as one block.
-void ThermoCompressorCensus(long cases, std::mt19937& rng, int units) {
+// its own), printed as one block. With `write`, every case that designs is
+// written there as CENSUS_TC_<n>.QTC, read back and designed again; the
+// count of files that do not give the same design is returned.
+int ThermoCompressorCensus(long cases, std::mt19937& rng, int units, const fs::path& write) {
   namespace tc = thermocompressor;
   auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
   int refused = 0, failed = 0, completed = 0, below = 0, belowUnnoted = 0, notedNotBelow = 0;
-  int beyond = 0, beyondUnnoted = 0, notedNotBeyond = 0;
+  int beyond = 0, beyondUnnoted = 0, notedNotBeyond = 0, written = 0, writtenOtherwise = 0;
   for (long n = 0; n < cases; ++n) {
     const double suction = uni(3.8, 25);
     tc::TCDocument doc;
@@ -224,6 +289,7 @@ void ThermoCompressorCensus(long cases, std::mt19937& rng, int units) {
     }
     const bool metric = units < 0 ? uni(0, 1) < 0.5 : units == 1;
     doc.TCInput.OptionUnits = metric ? 1 : 0;
+    doc.TCInput = AsItsFileHoldsIt(doc.TCInput);
     platform::RecordingSink quiet;
     const tc::TCDesignCaseOutcome outcome = tc::DesignCase(doc, quiet);
     if (outcome.Refused) {
@@ -235,6 +301,16 @@ void ThermoCompressorCensus(long cases, std::mt19937& rng, int units) {
       continue;
     }
     ++completed;
+    if (!write.empty()) {
+      // The file read back into a document of its own designs the same.
+      const fs::path file = write / ("CENSUS_TC_" + std::to_string(n + 1) + ".QTC");
+      const bool same = WrittenFileDesignsTheSame(file, doc.TCInput, outcome, quiet);
+      ++written;
+      if (!same) {
+        ++writtenOtherwise;
+        std::cout << "thermo-compressor case " << (n + 1) << ": " << file.string() << " does not design the same\n";
+      }
+    }
     const std::string motive = tc::TCResultTexts(doc.TCStageRes, metric)[1];
     const bool isBelow =
         doc.TCStageRes(tc::kTCThroatDia) < properties::EjectorSizeTable(1, 2) || ReadsZero(motive);
@@ -257,11 +333,16 @@ void ThermoCompressorCensus(long cases, std::mt19937& rng, int units) {
             << "; designs with the note that are not below it: " << notedNotBelow << "\n"
             << "  designs beyond the largest size: " << beyond << ", of them without their note: " << beyondUnnoted
             << "; designs with the note that are not beyond it: " << notedNotBeyond << "\n";
+  if (!write.empty())
+    std::cout << "  written to " << write.string() << ": " << written
+              << " thermo-compressor case files, of them not designing the same when read back: " << writtenOtherwise
+              << "\n";
+  return writtenOtherwise;
 }
 
 int Usage() {
   std::cerr << "usage: design_census [--cases N] [--seed S] [--units standard|metric] [--pgmfiles DIR] [--list]"
-               " [--write DIR]\n";
+               " [--write DIR] [--write-counted DIR]\n";
   return 1;
 }
 
@@ -273,7 +354,7 @@ int main(int argc, char** argv) {
   unsigned long seed = 49;
   bool list = false;
   int units = -1;  // -1: each case its own; 0 standard; 1 metric
-  fs::path write;
+  fs::path write, writeCounted;
   std::vector<std::string> args(argv + 1, argv + argc);
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--cases" && i + 1 < args.size()) {
@@ -288,6 +369,8 @@ int main(int argc, char** argv) {
       units = u == "metric" ? 1 : 0;
     } else if (args[i] == "--write" && i + 1 < args.size()) {
       write = args[++i];
+    } else if (args[i] == "--write-counted" && i + 1 < args.size()) {
+      writeCounted = args[++i];
     } else if (args[i] == "--list") {
       list = true;
     } else {
@@ -308,6 +391,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  for (const fs::path& folder : {write, writeCounted}) {
+    std::error_code ec;
+    if (!folder.empty() && !fs::create_directories(folder, ec) && !fs::is_directory(folder)) {
+      std::cerr << "design_census: the folder " << folder << " cannot be made\n";
+      return 1;
+    }
+  }
+
   std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
   std::map<int, int> designed;  // by stage count
   int refused = 0, stopped = 0;
@@ -315,12 +406,14 @@ int main(int argc, char** argv) {
   int belowSize = 0, belowSizeUnnamed = 0, emptyCondenser = 0;
   int motiveZero = 0, motiveZeroUnsaid = 0;
   int beyondCondensers = 0, beyondUncounted = 0, notDesigned = 0;
+  int written = 0, writtenOtherwise = 0;
   std::map<std::string, int> stops;
   for (long n = 1; n <= cases; ++n) {
     // Each case in a document of its own.
     auto doc = std::make_unique<jetui::JetDocument>();
     doc->JetInput = RandomCase(rng);
     if (units >= 0) doc->JetInput.OptionUnits = static_cast<Int16>(units);
+    doc->JetInput = AsItsFileHoldsIt(doc->JetInput);
     const jetui::JetInputRecord& rec = doc->JetInput;
     const design::DesignModel& model = doc->Design();
     sink.messages.clear();
@@ -338,6 +431,14 @@ int main(int argc, char** argv) {
     }
     const int nstages = outcome.NStages;
     designed[nstages]++;
+    if (!write.empty()) {
+      const fs::path file = write / ("CENSUS_" + std::to_string(n) + ".JET");
+      ++written;
+      if (!WrittenFileDesignsTheSame(file, rec, design_dump::DesignText(*doc, command, sink))) {
+        ++writtenOtherwise;
+        std::cout << "case " << n << ": " << file.string() << " does not design the same\n";
+      }
+    }
     const std::string where = "case " + std::to_string(n) + " (" + std::to_string(nstages) +
                               " stages, suction " + rec.txtInput(0) + ")";
 
@@ -434,8 +535,10 @@ int main(int argc, char** argv) {
     beyondUncounted += uncounted;
     const bool counted = low || bad || enote || unnamed || empty || uncounted || unsaid;
     if (list && counted) std::cout << where << ":" << why << "\n";
-    if (!write.empty() && counted)
-      jetui::WriteJetFile(write / ("CENSUS_" + std::to_string(n) + ".JET"), rec, sink);
+    if (!writeCounted.empty() && counted) {
+      platform::RecordingSink quiet;
+      jetui::WriteJetFile(writeCounted / ("CENSUS_" + std::to_string(n) + ".JET"), rec, quiet);
+    }
   }
 
   int completed = 0;
@@ -470,6 +573,9 @@ int main(int argc, char** argv) {
             << ", in designs whose results or water total leave their water out: " << beyondUncounted << "\n"
             << "  condensers not designed (nothing to condense or abandoned): " << notDesigned << "\n";
   for (const auto& [text, k] : stops) std::cout << "  stop x" << k << ": " << text << "\n";
-  ThermoCompressorCensus(cases, rng, units);
-  return 0;
+  if (!write.empty())
+    std::cout << "  written to " << write.string() << ": " << written
+              << " design files, of them not designing the same when read back: " << writtenOtherwise << "\n";
+  writtenOtherwise += ThermoCompressorCensus(cases, rng, units, write);
+  return writtenOtherwise > 0 ? 2 : 0;
 }

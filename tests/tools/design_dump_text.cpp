@@ -91,17 +91,21 @@ DumpResult DumpCase(const fs::path& jet, const fs::path& pgmfiles, const fs::pat
   const jetui::DesignCaseOutcome outcome = jetui::DesignCase(doc, sink);
   if (outcome.Refused) return failed();
 
+  result.status = outcome.Completed() ? kDumpCompleted : kDumpStopped;
+  result.text = DesignText(doc, outcome, sink);
+  return result;
+}
+
+std::string DesignText(const jetui::JetDocument& doc, const jetui::DesignCaseOutcome& outcome,
+                       const platform::RecordingSink& sink) {
   const design::DesignModel& model = doc.Design();
   jetui::DiagnosticGrid grid;
-  const bool completed = outcome.Completed();
   // A stopped run shows what the model holds at the stop.
-  if (completed)
+  if (outcome.Completed())
     jetui::FillDiagnosticGrid(model, grid, outcome.Run.NStages, outcome.Run.TotalMotive);
   else
     jetui::FillDiagnosticGrid(model, grid, model.NStages, model.UtilSummary(1, 1));
-  result.status = completed ? kDumpCompleted : kDumpStopped;
-  result.text = jetui::DiagnosticDumpText(grid) + MessagesText(sink) + ModelText(model);
-  return result;
+  return jetui::DiagnosticDumpText(grid) + MessagesText(sink) + ModelText(model);
 }
 
 }  // namespace design_dump

@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "jetui/design_command.h"
+#include "jetui/jet_document.h"
+#include "platform/message_sink.h"
+
 namespace design_dump {
 
 // How a dump ended, as the tool's exit status.
@@ -19,6 +23,12 @@ struct DumpResult {
   DumpStatus status = kDumpFailed;
   std::string text;  // the grid (when the run started) and the messages, CR LF lines
 };
+
+// The whole output of a case the Design System command has run on `doc`,
+// with the messages `sink` recorded: the grid (what the model holds at a
+// stop, for a run that stopped), the messages and the model's figures.
+std::string DesignText(const jetui::JetDocument& doc, const jetui::DesignCaseOutcome& outcome,
+                       const platform::RecordingSink& sink);
 
 // Loads the program data from Pgmfiles with the user-defined vapors of Udv
 // (none when empty), reads the case Jet, checks it and runs the design.

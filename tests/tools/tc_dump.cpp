@@ -4,7 +4,10 @@
 // the accepted input, every result column, the body type, the passes of the
 // outlet-velocity iteration and every message raised.
 //
-//   tc_dump [--pgmfiles DIR] CASE.QTC
+//   tc_dump [--pgmfiles DIR] [--exact] CASE.QTC
+//
+// --exact prints every figure with nine significant digits, enough to tell
+// any two 32-bit values apart (two runs compare bit for bit).
 //
 // Exit status: 0 designed, 2 the design failed, 1 the data, the file or the
 // input check failed.
@@ -30,7 +33,7 @@ namespace tc = thermocompressor;
 namespace {
 
 int Usage() {
-  std::cerr << "usage: tc_dump [--pgmfiles DIR] CASE.QTC\n";
+  std::cerr << "usage: tc_dump [--pgmfiles DIR] [--exact] CASE.QTC\n";
   return 1;
 }
 
@@ -40,7 +43,14 @@ void PrintMessages(const platform::RecordingSink& sink) {
   for (const auto& m : sink.messages) std::cout << "[" << ++n << "] " << m.text << "\n";
 }
 
-std::string Num(double v) { return platform::GeneralTextTrim(v); }
+bool exact = false;
+
+std::string Num(double v) {
+  if (!exact) return platform::GeneralTextTrim(v);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", v);
+  return buf;
+}
 
 }  // namespace
 
@@ -51,6 +61,8 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--pgmfiles" && i + 1 < args.size()) {
       pgmfiles = args[++i];
+    } else if (args[i] == "--exact") {
+      exact = true;
     } else if (!args[i].empty() && args[i][0] != '-' && qtc.empty()) {
       qtc = args[i];
     } else {

@@ -351,7 +351,8 @@ TEST_F(VaporPressureWindow, PrintRecordsTheTableAndTheChart) {
   EXPECT_EQ(sink_.beeps, 1);
   EXPECT_TRUE(printed_.empty());
 
-  Calculate("34", "50", "150", "5");
+  // A table short enough for its chart under it, at the chart's size.
+  Calculate("34", "50", "100", "5");
   w_->cmdPrint->click();
   ASSERT_EQ(printed_.size(), 1u);
   const auto lines = printed_[0].Lines();

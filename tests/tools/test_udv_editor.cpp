@@ -405,9 +405,10 @@ TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
     test_support::RecordedPrints dev;
     ASSERT_TRUE(PrintUDVTable(dev.Context("Dec 14, 2026")).printed);
     EXPECT_EQ(dev.Names(), std::vector<std::string>{kUDVPrintTitle});
-    // One job. 6 header lines of 272 twips and 4 lines a vapor: 11 vapors
-    // end above the address block one inch above the bottom of the letter
-    // page (15120 - 1440 twips), so the 12th goes on a second page.
+    // One job. 6 header lines of 272 twips and 4 lines a vapor: 10 vapors
+    // end a blank line of the address block's size above it, one inch above
+    // the bottom of the letter page (15120 - 1440 twips), so the 11th goes
+    // on a second page.
     ASSERT_EQ(dev.Pages().size(), 2u);
     EXPECT_EQ(dev.DocumentsEnded(), 1);
     const std::vector<std::string> first = {
@@ -425,14 +426,15 @@ TEST_F(UDVEditor, PrintTableHasFourLinesAVaporAndBreaksThePage) {
         " ",
     };
     EXPECT_EQ(Body(dev.Pages()[0], first.size()), first);
-    EXPECT_EQ(Body(dev.Pages()[0], 44).back(), " ");
-    EXPECT_EQ(dev.Pages()[0].Lines().size(), 6u + 44u + 3u);
-    EXPECT_EQ(Body(dev.Pages()[1], 1)[0], "      Vapor Name: VAPOR 12     Type: Non-alcohol");
+    EXPECT_EQ(Body(dev.Pages()[0], 40).back(), " ");
+    EXPECT_EQ(dev.Pages()[0].Lines().size(), 6u + 40u + 3u);
+    EXPECT_EQ(Body(dev.Pages()[1], 1)[0], "      Vapor Name: VAPOR 11     Type: Alcohol");
     EXPECT_EQ(dev.Pages()[1].Lines()[3], dev.Pages()[0].Lines()[3]);
   }
   {
-    // With 11 vapors the last one's lines end above the address block: one
-    // page, the block one inch above its bottom.
+    // With 11 vapors the last one's lines end a blank line above the
+    // address block when set a little closer: one page, the block one inch
+    // above its bottom.
     fixture::SetUDVCount(11);
     test_support::RecordedPrints dev;
     ASSERT_TRUE(PrintUDVTable(dev.Context("Dec 14, 2026")).printed);

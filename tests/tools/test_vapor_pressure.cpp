@@ -215,7 +215,7 @@ std::vector<platform::RecordingDevice::Page> Printed(const VaporPressureTable& t
 
 TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
   platform::RecordingSink sink;
-  const VaporPressureTable t = CalculateVaporPressures(In("34", "50", "150", "5"), sink);
+  const VaporPressureTable t = CalculateVaporPressures(In("34", "50", "100", "5"), sink);
   const auto pages = Printed(t, 1.8);
   ASSERT_EQ(pages.size(), 1u);
   const auto lines = pages[0].Lines();
@@ -249,7 +249,7 @@ TEST(VaporPressureTable, PrintedPageHoldsHeaderTableChartAndFooter) {
 
   // The valid range twice on the page: as stored in the table's heading,
   // to a tenth in the chart's footnote.
-  const VaporPressureTable c = CalculateVaporPressures(In("2", "50", "150", "5"), sink);
+  const VaporPressureTable c = CalculateVaporPressures(In("2", "50", "100", "5"), sink);
   const auto ranged = Printed(c, 1.8);
   ASSERT_FALSE(ranged.empty());
   std::vector<std::string> ranges;
@@ -363,34 +363,37 @@ std::vector<chart_texts::TextBox> Boxes(const platform::RecordingDevice::Page& p
   return boxes;
 }
 
-// A table whose room below leaves less than a legible chart needs (31 rows
-// with the note line) has its chart on a second page, under the header and
-// above the footer; a short table keeps its chart on its one page. Either
-// way the chart is at least its least height, measured from the top of its
-// title to the foot of its footnote (the margins above and below, 3 % of
-// its height, left out), and no text meets another.
-TEST(VaporPressurePrintout, ATableTooLongForALegibleChartUnderItHasItsChartOnASecondPage) {
+// A table whose room below leaves less than the chart's size (21 rows, or
+// 31 with the note line) has its chart on a second page, under the header
+// and above the footer; a short table keeps its chart on its one page.
+// Either way the chart keeps its size, as wide as the page leaves it:
+// measured from the top of its title to the foot of its footnote (the
+// margins above and below, 3 % of its height, left out), and no text meets
+// another.
+TEST(VaporPressurePrintout, ATableTooLongForTheChartUnderItHasItsChartOnASecondPage) {
   const struct {
     const char* what;
     VaporPressureInput in;
-    std::size_t pages;
+    int rows;
+    std::size_t pages, flat_pages;  // at the design aspect, and with a flatter chart
   } cases[] = {
-      {"31 rows", In("16", "-100", "1000", "30"), 2},
-      {"31 rows in deg C", In("16", "-100", "500", "20", true), 2},
-      {"a short table", In("16", "50", "150", "5"), 1},
+      {"31 rows", In("16", "-100", "1000", "30"), 31, 2, 2},
+      {"31 rows in deg C", In("16", "-100", "500", "20", true), 31, 2, 2},
+      {"21 rows", In("16", "50", "150", "5"), 21, 2, 1},
+      {"a short table", In("16", "50", "100", "5"), 11, 1, 1},
   };
   platform::RecordingDevice device;
   PageChartCanvas canvas(device);
-  const double least = LeastChartHeight(canvas);
   const double footer_top = std::floor(device.PageHeightTwips()) - 1440;
   for (const auto& c : cases) {
     for (double aspect : {kDesignChartAspect, 2.3}) {
       SCOPED_TRACE(testing::Message() << c.what << " at " << aspect);
       platform::RecordingSink sink;
       const VaporPressureTable t = CalculateVaporPressures(c.in, sink);
-      ASSERT_EQ(t.rows, c.pages == 2 ? 31 : 21);
+      ASSERT_EQ(t.rows, c.rows);
+      const double size = PlaceChartOnPage(device.PageWidthTwips(), device.PageHeightTwips(), 0, aspect, false).h;
       const auto pages = Printed(t, aspect);
-      ASSERT_EQ(pages.size(), c.pages);
+      ASSERT_EQ(pages.size(), aspect == kDesignChartAspect ? c.pages : c.flat_pages);
       for (const auto& page : pages) {
         const auto lines = page.Lines();
         EXPECT_NE(lines[3].find(kVaporPressurePrintTitle), std::string::npos);
@@ -429,8 +432,8 @@ TEST(VaporPressurePrintout, ATableTooLongForALegibleChartUnderItHasItsChartOnASe
         }
       }
       EXPECT_GT(chart_texts, 20);
-      EXPECT_GE(foot - top, least * (1 - 2 * 0.03) - 1e-6);
-      EXPECT_LE(foot, footer_top);
+      EXPECT_NEAR(foot - top, size * (1 - 2 * 0.03), 1);
+      EXPECT_LE(foot, footer_top - test_support::NaturalHeight(10));
     }
   }
 }
@@ -440,14 +443,12 @@ TEST(VaporPressurePrintout, ATableTooLongForALegibleChartUnderItHasItsChartOnASe
 // on A4 paper: every page has the header at its top and the address block
 // one inch above its bottom, no line of the table reaches below the block's
 // top, and every line of the table stands once, in order. The chart follows
-// on the last page, at no less than its least height, above the block.
+// on the last page, at its size, above the block.
 TEST(VaporPressurePrintout, ATableLongerThanItsPageGoesOnOverPagesAndItsChartFollows) {
   platform::RecordingSink sink;
   const VaporPressureTable t = CalculateVaporPressures(In("16", "0", "0.99", "0.01"), sink);
   ASSERT_EQ(t.rows, 100);
   platform::RecordingDevice metrics;
-  PageChartCanvas canvas(metrics);
-  const double least = LeastChartHeight(canvas);
   const auto address = platform::InstallationTexts{}.CompanyAddressBlock;
   for (const auto& c : test_support::kLetterAndA4) {
     for (double aspect : {kDesignChartAspect, 2.3}) {
@@ -489,7 +490,8 @@ TEST(VaporPressurePrintout, ATableLongerThanItsPageGoesOnOverPagesAndItsChartFol
         EXPECT_EQ(footer, std::vector<std::string>(address.begin(), address.end()));
       }
       EXPECT_EQ(table, t.lines);
-      EXPECT_GE(foot - top, least * (1 - 2 * 0.03) - 1e-6);
+      const double size = PlaceChartOnPage(c.paper.width, c.paper.height, 0, aspect, false).h;
+      EXPECT_NEAR(foot - top, size * (1 - 2 * 0.03), 1);
       EXPECT_LE(foot, foot_top);
       platform::RecordingDevice all;
       all.pages = pages;
