@@ -91,8 +91,7 @@ constexpr const char* kStageLine = "____________________Stage Ejector.       Siz
 
 void Blanked(std::string& line, int col) { line[static_cast<std::size_t>(col - 1)] = ' '; }
 
-// Rounds halves to even, as the old platform's conversion to a whole number
-// did.
+// Rounds halves to even, as the old platform converted to a whole number.
 long Nearest(double v) { return static_cast<long>(platform::RoundHalfEven(v)); }
 
 // The sheet's units: every unit word of a metric sheet is metric, whether or

@@ -1,7 +1,6 @@
 #include "reports/pricing_run.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -316,9 +315,9 @@ enum SheetLine : std::size_t {
   kDrawingsLine = 42,
   kWorksNoteLine = 44,
   kTermsNoteLine = 46,
-  kGapFirst = 47,     // the blank lines above the address block, 47 to 52
-  kGapLast = 51,
-  kFootBlank = 52,    // the last of them: at level 1 it keeps the address block clear of the lines
+  kGapFirst = 47,     // the blank lines above the address block: 47 to 51,
+  kGapLast = 51,      // which give way to the lines the texts go on in,
+  kFootBlank = 52,    // and 52, which at level 1 keeps the address block clear of the lines
   kAddressLine = 53,  // the address block at level 1, 53 to 55
 };
 
