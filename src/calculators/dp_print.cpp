@@ -34,8 +34,8 @@ std::vector<std::string> PageLines(const std::string& line) {
 // inputs, the fitting table, the total, the result) kept together, then each
 // message after an empty line, its lines kept together.
 void DrawDpReport(platform::PageDevice& device, const std::string& report, const std::vector<std::string>& messages,
-                  const std::string& FileTitle, const std::string& date_text) {
-  platform::TemplatePage page = shell::ToolPage(device, kDpPrintTitle, FileTitle, date_text, kIndent);
+                  const std::string& FileTitle, const platform::PrintContext& context) {
+  platform::TemplatePage page = shell::ToolPage(device, context, kDpPrintTitle, FileTitle, kIndent);
   std::size_t run = 0;  // the first line of the run the last line belongs to
   for (const std::string& text : platform::SplitLines(platform::TrimRight(report))) {
     const std::string line = platform::TrimRight(text);
@@ -65,7 +65,7 @@ platform::PrintoutOutcome PrintDpReport(const DpResult& result, const std::strin
                                         const platform::PrintContext& context) {
   return platform::RunPrintout(context, {kDpPrintTitle, kDpPrintError, "gas pressure drop report"},
                                [&](platform::PageDevice& d) {
-                                 DrawDpReport(d, result.report, result.messages, FileTitle, context.date);
+                                 DrawDpReport(d, result.report, result.messages, FileTitle, context);
                                });
 }
 

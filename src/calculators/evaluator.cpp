@@ -339,7 +339,7 @@ EvaluateOutcome Evaluate(Evaluator& ev, const EvaluateInput& in) {
       if (!value.empty() && !platform::IsNumber(value)) value = ResultText(ev.EvaluateExpr(value));
       if (value.empty()) continue;
       if (!ev.VarTable.Add(name, value))
-        throw EvalError("Duplicate variable name: '" + name + "' is already defined", "Evaluate");
+        throw EvalError("Duplicate variable name: '" + name + "' is already defined");
     }
   } catch (const EvalError& e) {
     out.status = Status::kRowError;

@@ -17,12 +17,7 @@ namespace calculators {
 // An error of the evaluation. Its description is what the window shows.
 class EvalError : public std::runtime_error {
  public:
-  explicit EvalError(const std::string& description, std::string source = "EvaluateExpr")
-      : std::runtime_error(description), source_(std::move(source)) {}
-  const std::string& Source() const { return source_; }
-
- private:
-  std::string source_;
+  explicit EvalError(const std::string& description) : std::runtime_error(description) {}
 };
 
 // Variable values as texts, keyed by name; keys compare without regard to

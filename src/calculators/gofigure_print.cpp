@@ -94,8 +94,8 @@ std::string VariableLine(const std::string& name, const std::string& value) {
 }
 
 void DrawGoFigure(platform::PageDevice& Device, const GoFigureRecord& rec, const std::string& FileTitle,
-                  const std::string& DateText) {
-  platform::TemplatePage page = shell::ToolPage(Device, kGoFigurePrintTitle, FileTitle, DateText, kMargin);
+                  const platform::PrintContext& context) {
+  platform::TemplatePage page = shell::ToolPage(Device, context, kGoFigurePrintTitle, FileTitle, kMargin);
   Body p(page, Device);
   p.Blank();
   p.Blank();
@@ -124,7 +124,7 @@ platform::PrintoutOutcome PrintGoFigure(const GoFigureRecord& rec, const std::st
   return platform::RunPrintout(
       context, {kGoFigurePrintoutName, "The " + std::string(kGoFigurePrintoutName) + " could not be printed. ",
                 kGoFigurePrintoutName},
-      [&](platform::PageDevice& d) { DrawGoFigure(d, rec, FileTitle, context.date); });
+      [&](platform::PageDevice& d) { DrawGoFigure(d, rec, FileTitle, context); });
 }
 
 }  // namespace calculators

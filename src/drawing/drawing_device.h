@@ -1,8 +1,10 @@
 #pragma once
 // The surface the renderers draw on: our own interface with what the engine
 // needs of a picture box or the printer (clear, segments and boxes in the
-// foreground or a given colour, line style, draw mode, size, and the
-// coordinate window that maps world coordinates onto the surface).
+// foreground or a given colour, line style, size, and the coordinate window
+// that maps world coordinates onto the surface). A segment always puts its
+// colour down as it is: the old platform's copy-pen draw mode, the only one
+// the drawings use.
 //
 // Two devices live here: a recording device for tests, which keeps every
 // segment in world coordinates with its colour and style, and an adapter onto
@@ -36,15 +38,11 @@ class Device {
   void Box(double x1, double y1, double x2, double y2, Rgb colour) { DoBox(x1, y1, x2, y2, colour, style_); }
 
   void SetForeColor(Rgb c) { fore_ = c; }
-  Rgb ForeColor() const { return fore_; }
   virtual Rgb BackColor() const { return MakeRgb(0, 0, 0); }
   // Told of every text drawn in strokes, before its strokes.
   virtual void TextDrawn(const StrokeTextCall& text) { (void)text; }
   void SetDrawStyle(int style) { style_ = style; }
   int DrawStyle() const { return style_; }
-  // 13 copies the pen's colour; nothing else is used.
-  void SetDrawMode(int mode) { mode_ = mode; }
-  int DrawMode() const { return mode_; }
 
   // Outer size of the surface (pixels, or twips of paper).
   virtual double Width() const = 0;
@@ -75,7 +73,6 @@ class Device {
  private:
   Rgb fore_ = MakeRgb(0, 0, 0);
   int style_ = 0;
-  int mode_ = 13;
   double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
 };
 

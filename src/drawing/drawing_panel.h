@@ -47,12 +47,12 @@ class DrawingPanel : public QWidget {
 
   // The button handler (0..7); does nothing while the viewer is closed.
   void cmdDwgCtrl_Click(int Index);
-  // A key of the old key codes (27, 33..40, 45, 46); true when taken.
+  // A key by the old platform's key code (27, 33..40, 45, 46); true when taken.
   bool KeyDown(int KeyCode);
   // A mouse button (1, 2, 4) on the picture at world (x, y).
   void Picture1_MouseDown(int Button, double X, double Y);
 
-  // The old key code of a Qt key, or 0.
+  // The old platform's key code of a Qt key, or 0.
   static int KeyCodeOf(int qtKey);
 
   DrawingPictureBox* Picture1 = nullptr;

@@ -1,7 +1,6 @@
 #include "drawing/pfd.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -18,7 +17,6 @@
 #include "platform/common_routines.h"
 #include "platform/conversion_constants.h"
 #include "platform/formatting.h"
-#include "shell/settings.h"
 
 namespace drawing {
 
@@ -220,12 +218,6 @@ void AddUtilitiesBlock(DrawingModelRec& m, const std::vector<std::pair<std::stri
       AddDiagramText(m, x, 0, indent + part, 2, 3);
     }
   }
-}
-
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
 }
 
 }  // namespace
@@ -470,10 +462,10 @@ bool BuildPFD(const PFDTemplatesRec& templates, Drawing& drawing, PFDComponentsR
   return LayoutPFD(templates, drawing, components, design);
 }
 
-void DrawPFD(Drawing& drawing, const PFDDesign& d, platform::PageDevice& printer) {
+void DrawPFD(Drawing& drawing, const PFDDesign& d, const platform::InstallationTexts& s,
+             platform::PageDevice& printer) {
   DrawingModelRec& m = drawing.DrawingModel;
-  const shell::InstallationSettings& s = shell::Settings();
-  AddDiagramText(m, 0, 3.75, Upper(s.CompanyHeading), 1, 6);
+  AddDiagramText(m, 0, 3.75, platform::Upper(s.CompanyHeading), 1, 6);
   AddDiagramText(m, 0.25, 3.75, "KESTROVA PROCESS FLOW DIAGRAM", 1, 6);
   // The file line of 80 columns: the file's name from column 7 and the date
   // from column 57, two blanks after the name at least. A longer name moves

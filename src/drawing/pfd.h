@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/installation_texts.h"
 #include "platform/page_device.h"
 
 namespace drawing {
@@ -175,10 +176,12 @@ void AddCondenserSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDCond
 void AddPumpSymbolPFD(DrawingModelRec& m, double X, double Y, const PFDPumpValues& values, int Metric,
                       const PFDSymbol& symbol);
 
-// Adds the title block to the laid-out diagram in `drawing` and draws it on
-// `printer` (one landscape page); the printer is put back when it returns.
-// The printout ends the job.
-void DrawPFD(Drawing& drawing, const PFDDesign& design, platform::PageDevice& printer);
+// Adds the title block (the company heading and contact details of
+// `installation`, the title, the file line) to the laid-out diagram in
+// `drawing` and draws it on `printer` (one landscape page); the printer is
+// put back when it returns. The printout ends the job.
+void DrawPFD(Drawing& drawing, const PFDDesign& design, const platform::InstallationTexts& installation,
+             platform::PageDevice& printer);
 
 // The first symbol's x for n components.
 double PFDFirstX(int n);

@@ -33,8 +33,9 @@ platform::PrintoutOutcome PrintProcessFlowDiagram(const jetui::JetDocument& doc,
   PFDComponentsRec components;
   if (!BuildPFD(*templates, *drawing, components, design)) return {};
   // The printer is opened only once there is a diagram to print.
-  return platform::RunPrintout(context, {kProcessFlowDiagramJob, kProcessFlowDiagramError, "process flow diagram"},
-                               [&](platform::PageDevice& page) { DrawPFD(*drawing, design, page); });
+  return platform::RunPrintout(
+      context, {kProcessFlowDiagramJob, kProcessFlowDiagramError, "process flow diagram"},
+      [&](platform::PageDevice& page) { DrawPFD(*drawing, design, context.installation, page); });
 }
 
 platform::PrintoutOutcome PrintDrawings(const jetui::JetDocument& doc, const platform::PrintContext& context) {
@@ -43,7 +44,7 @@ platform::PrintoutOutcome PrintDrawings(const jetui::JetDocument& doc, const pla
   // A template that cannot be read leaves its cell empty; why goes to the
   // print command with the outcome, each text once.
   platform::RecordingSink templates;
-  const DrawingsHeader header = CurrentDrawingsHeader(doc, context.date);
+  const DrawingsHeader header = CurrentDrawingsHeader(doc, context);
   platform::PrintoutOutcome out = platform::RunPrintout(
       context, {kDrawingsJob, kDrawingsError, "drawings", true},
       [&](platform::PageDevice& device) { DrawDrawings(device, doc, header, templates); });

@@ -1,7 +1,6 @@
 #include "drawing/preliminary_drawings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <memory>
 
@@ -14,7 +13,6 @@
 #include "platform/page_device.h"
 #include "platform/template_page.h"
 #include "platform/formatting.h"
-#include "shell/settings.h"
 
 namespace drawing {
 
@@ -22,11 +20,6 @@ namespace {
 
 constexpr int kHeaderWidth = 80;
 constexpr int kCellsPerSheet = 6;
-
-std::string Upper(std::string s) {
-  for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return s;
-}
 
 // A header line of 80 columns: the label from column 1 and the second label
 // at column 61.
@@ -39,13 +32,13 @@ std::string LabelLine(const std::string& left, const std::string& right) {
 
 }  // namespace
 
-DrawingsHeader CurrentDrawingsHeader(const jetui::JetDocument& doc, const std::string& date) {
+DrawingsHeader CurrentDrawingsHeader(const jetui::JetDocument& doc, const platform::PrintContext& context) {
   DrawingsHeader h;
-  h.CompanyHeading = shell::Settings().CompanyHeading;
+  h.CompanyHeading = context.installation.CompanyHeading;
   h.Item = doc.JetInput.txtHeadingInput(0);
   h.Description = doc.JetInput.txtHeadingInput(1);
   h.Engineer = doc.JetInput.txtHeadingInput(2);
-  h.Date = date;
+  h.Date = context.date;
   return h;
 }
 
@@ -175,7 +168,7 @@ int DrawingsEntries(const jetui::JetDocument& doc) {
 platform::TemplatePage DrawingsHeaderPage(const DrawingsHeader& h) {
   platform::TemplatePage page;
   page.Add(" ");
-  page.Add(std::string(32, ' ') + Upper(h.CompanyHeading));
+  page.Add(std::string(32, ' ') + platform::Upper(h.CompanyHeading));
   page.Add(std::string(31, ' ') + "Preliminary Drawings");
   // Each text stops two blanks short of the label after it, or at the line's
   // end; what is longer goes on in lines below its own.

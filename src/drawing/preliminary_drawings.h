@@ -9,7 +9,7 @@
 
 #include "drawing/print_drawing.h"
 #include "platform/message_sink.h"
-
+#include "platform/printout.h"
 #include "platform/template_page.h"
 
 namespace platform {
@@ -72,8 +72,9 @@ bool HasDrawings(const jetui::JetDocument& doc);
 // returns; the printout ends the job.
 void DrawDrawings(platform::PageDevice& page, const jetui::JetDocument& doc, const DrawingsHeader& header,
                   platform::MessageSink& sink);
-// The header the drawings print: the installation's company heading, the
-// document's item, description and engineer, and `date`.
-DrawingsHeader CurrentDrawingsHeader(const jetui::JetDocument& doc, const std::string& date);
+// The header the drawings print: the company heading of the context's
+// installation texts, the document's item, description and engineer, and
+// the context's date.
+DrawingsHeader CurrentDrawingsHeader(const jetui::JetDocument& doc, const platform::PrintContext& context);
 
 }  // namespace drawing

@@ -79,7 +79,6 @@ void RenderPass(Drawing& d, const RenderTarget& t, const std::shared_ptr<Redraw:
   if (sheet < 0 || sheet > kSheetSizes) return;
   dev->Cls();
   dev->SetDrawStyle(0);
-  dev->SetDrawMode(13);
   const double s = m.DrawingHeader.Scale;
   dev->Box(0, 0, F32(s * m.SheetSizes(sheet).Width), F32(s * m.SheetSizes(sheet).Height), PaletteColour(7));
 

@@ -66,7 +66,6 @@ void DrawArc(const Drawing& d, const RenderTarget& t, int Index, int Colour, int
   EntityColour(m, t, e.Pen, e.Layer, Colour, colour);
   dev->SetForeColor(colour);
   dev->SetDrawStyle(m.PenTable(e.Pen).PenStyle);
-  dev->SetDrawMode(13);
   if (Mode == 1) dev->SetForeColor(dev->BackColor());
   const double sweep = static_cast<double>(e.EndAngle) - e.StartAngle;
   if (!(sweep >= 0.001)) return;

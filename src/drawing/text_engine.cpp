@@ -271,7 +271,6 @@ void DrawText(const Drawing& d, const RenderTarget& t, int Index, int Colour, in
   const auto [text, dev] = EntityOnTarget(m, t, m.Texts, Index);
   if (!text) return;
   const TextEntity& e = *text;
-  dev->SetDrawMode(13);
   Rgb colour = m.DrawingHeader.ColourByLayer == 1 ? m.LayerTable(e.Layer).LayerColour
                                                   : PaletteColour(m.PenTable(e.Pen).PenColour);
   if (Colour > 0 && Colour <= 15) colour = PaletteColour(Colour);

@@ -653,7 +653,7 @@ void frmJET0::Image1_Click(int Index) {
     return;
   if (doc_.ComponentImageState(Index, 3) == 1) {
     DimAllComponents();
-    cmdDwgCtrl_Click(7);
+    CloseDrawing();
     return;
   }
   // The drawing takes the place of the results frames: from the diagnostic
@@ -682,16 +682,12 @@ void frmJET0::Image1_Click(int Index) {
   DrawingViewer->OpenDrawing();
 }
 
-void frmJET0::cmdDwgCtrl_Click(int Index) {
+void frmJET0::CloseDrawing() {
   if (FrameDrawing->isHidden()) return;
-  if (Index == 7) {
-    if (DrawingViewer->ViewerOpen())
-      DrawingViewer->CloseViewer();
-    else
-      ViewerClosed();
-    return;
-  }
-  DrawingViewer->cmdDwgCtrl_Click(Index);
+  if (DrawingViewer->ViewerOpen())
+    DrawingViewer->CloseViewer();
+  else
+    ViewerClosed();
 }
 
 void frmJET0::ViewerClosed() {
@@ -737,7 +733,7 @@ void frmJET0::mnuExit_Click() {
   if (frmJetInput* input = InputWindow()) input->ShowRecord();
   // An open drawing closes and gives its room back, so that the window
   // opens next time at the shared placement and not grown around it.
-  cmdDwgCtrl_Click(7);
+  CloseDrawing();
   EnablePrinting(false);
   shell::ReturnToMainWindow(this);
 }

@@ -156,9 +156,9 @@ class frmJET0 : public shell::CaseFileWindow {
   // ejector and condenser frames, or closes it when the picture was the
   // selected one. Only while the window holds a completed design.
   void Image1_Click(int Index);
-  // The viewer's buttons; 7 ("End") closes the viewer. They act only while
-  // the viewer is shown.
-  void cmdDwgCtrl_Click(int Index);
+  // Closes the component's drawing and gives the results their place back
+  // (nothing while no drawing is shown).
+  void CloseDrawing();
 
   // ---- Printing
   // The documents the print commands print, in the order Print All Output

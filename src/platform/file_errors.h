@@ -1,8 +1,7 @@
 #pragma once
-// The error numbers and descriptions of the old file routines, which the
-// read and write messages of the data and user files report after their
-// text. Kept in one place so that every reader and writer says the same
-// thing.
+// The error numbers and descriptions of the old platform's file routines, which
+// the read and write messages of the data and user files report after their
+// text. Kept in one place so that every reader and writer says the same thing.
 #include <cerrno>
 #include <string>
 #include <string_view>
@@ -27,7 +26,7 @@ inline constexpr FileErrorCode kErrPermission{70, "Permission denied"};
 inline constexpr FileErrorCode kErrFolderProtected{70, "Permission denied (the folder is write-protected)"};
 inline constexpr FileErrorCode kErrAccess{75, "Path/File access error"};
 inline constexpr FileErrorCode kErrPathNotFound{76, "Path not found"};
-// What the old runtime reported for a printer that could not be used.
+// What the old platform reported for a printer that could not be used.
 inline constexpr FileErrorCode kErrPrinter{482, "Printer error"};
 
 // An error as every message writes it after its text (a failed save or

@@ -47,9 +47,9 @@ std::optional<float> NumberLineValue(std::string_view line);
 // (CR LF, CR or LF) replaced by one blank so that the layout keeps its lines.
 std::string TextLine(const std::string& text);
 
-// How a write went. When it failed, `cause` is the error of the old file
-// routines that the messages report (61 Disk full, 70 Permission denied, ...)
-// and `detail` says what failed, with the path and the system's own words.
+// How a write went. When it failed, `cause` is the error of the old platform's
+// file routines that the messages report (61 Disk full, 70 Permission denied,
+// ...) and `detail` says what failed, with the path and the system's own words.
 struct FileWriteResult {
   bool ok = true;
   FileErrorCode cause{0, ""};

@@ -153,24 +153,26 @@ std::string FirstColumns(const std::string& Text, int Columns) {
   return Text.substr(0, ByteOfChar(Text, std::max(0, Columns)));
 }
 
-void PlaceText(int Align, std::string& Line, const std::string& Text, int Column) {
-  const std::string t = platform::Trim(Text);
-  const int n = CharCount(t);
-  if (n == 0) return;
-  int start;
-  switch (Align) {
-    case -1: start = Column; break;
-    case 1: start = Column - n + 1; break;
-    case 0: start = Column - n / 2; break;
-    default: return;
-  }
-  if (start < 1) return;
-  const int pos = start - 1;
+void PutText(std::string& Line, const std::string& Text, int Column) {
+  const int n = CharCount(Text);
+  if (n == 0 || Column < 1) return;
+  const int pos = Column - 1;
   const int line_chars = CharCount(Line);
   if (pos >= line_chars) return;
   const int take = std::min(n, line_chars - pos);
   const std::size_t from = ByteOfChar(Line, pos);
-  Line.replace(from, ByteOfChar(Line, pos + take) - from, t, 0, ByteOfChar(t, take));
+  Line.replace(from, ByteOfChar(Line, pos + take) - from, Text, 0, ByteOfChar(Text, take));
+}
+
+void PlaceText(int Align, std::string& Line, const std::string& Text, int Column) {
+  const std::string t = platform::Trim(Text);
+  const int n = CharCount(t);
+  switch (Align) {
+    case -1: PutText(Line, t, Column); break;
+    case 1: PutText(Line, t, Column - n + 1); break;
+    case 0: PutText(Line, t, Column - n / 2); break;
+    default: break;
+  }
 }
 
 std::string FitText(const std::string& Text, int Room) {

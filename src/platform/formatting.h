@@ -27,13 +27,20 @@ std::string FormatFixedNonZero(double Value, double Spec);
 // decimals chosen by its magnitude (at most Width - 1).
 std::string FormatAuto(double Value, double Width);
 
-// Overlays Text, trimmed of blanks, on Line without changing its length in
-// characters. Align -1 starts the text at Column, 1 ends it at Column, 0
-// centres it on Column; columns count printed characters from 1 (a UTF-8
-// character takes one column, however many bytes it has). Any other Align,
-// an empty text or a start before column 1 leaves the line as it is; what
-// passes the line's end is cut.
+// The one way a text is set on a printout line at a column. Columns count
+// printed characters from 1 (a UTF-8 character takes one column, however
+// many bytes it has), and a line keeps its length in characters.
+//
+// Overlays Text, trimmed of blanks, on Line (PutText). Align -1 starts the
+// text at Column, 1 ends it at Column, 0 centres it on Column. Any other
+// Align, an empty text or a start before column 1 leaves the line as it is;
+// what passes the line's end is cut.
 void PlaceText(int Align, std::string& Line, const std::string& Text, int Column);
+// Overlays Text as it stands, its blanks included, on Line from Column: a
+// template's fixed text, a run of underscores, a setting's line. An empty
+// text, or a column before 1 or past the line's end, leaves the line as it
+// is; what passes its end is cut.
+void PutText(std::string& Line, const std::string& Text, int Column);
 
 // The number of columns Text takes on a printed line: one a character,
 // however many bytes its UTF-8 form has.

@@ -41,7 +41,7 @@ MessageSink& Sink();
 void SetMessageSink(MessageSink* sink);
 
 // Shows a message box through the installed sink. Multi-line texts are joined
-// with "\r\n" by the callers, as the old program did.
+// with "\r\n" by the callers, as on the old platform.
 Answer ShowMessage(const std::string& text, Buttons buttons = Buttons::OK,
                    const std::string& caption = kAppTitle);
 

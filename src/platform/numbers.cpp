@@ -45,7 +45,7 @@ namespace {
 // is not 0).
 double RawLeadingNumber(std::string_view text, bool* found = nullptr, bool* nonzero = nullptr) {
   // Collect the characters of the number, skipping blanks, tabs and line
-  // breaks wherever they stand, as the old conversion did.
+  // breaks wherever they stand, as the old platform's conversion did.
   std::string num;
   bool seen_digit = false, seen_point = false, in_exponent = false, exponent_sign_ok = false;
   bool exponent_digit = false, nonzero_digit = false;
@@ -251,6 +251,13 @@ std::string TrimRight(std::string_view s) {
   std::size_t e = s.size();
   while (e > 0 && IsBlank(s[e - 1])) --e;
   return std::string(s.substr(0, e));
+}
+
+std::string Upper(std::string_view s) {
+  std::string u(s);
+  for (char& c : u)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return u;
 }
 
 }  // namespace platform

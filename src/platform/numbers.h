@@ -34,7 +34,7 @@ double RoundHalfEven(double v);
 // exponent (E or D) are taken as far as they go; anything after them is
 // ignored. A text that does not start with a number gives 0. "&H" and "&O"
 // prefixes are not read. Blanks inside the digits are skipped, as the old
-// conversion did ("1 2" reads 12).
+// platform's conversion did ("1 2" reads 12).
 double LeadingNumber(std::string_view text);
 // Whether that number fits in a double ("1E+999999" does not, and reads as 0
 // above).
@@ -55,8 +55,8 @@ bool IsNumber(std::string_view text);
 // The general text form of a number: the shortest decimal form with up to 7
 // significant digits, a leading blank for a value that is not negative, a
 // leading minus sign otherwise, and no 0 before the decimal point of a value
-// between -1 and 1 (" .5", "-.25", " 1E+08" for large values as the old form
-// wrote them, " 12.5").
+// between -1 and 1 (" .5", "-.25", " 1E+08" for large values as the old
+// platform wrote them, " 12.5").
 std::string GeneralText(double v);
 // The same without the leading blank of a non-negative value.
 std::string GeneralTextTrim(double v);
@@ -112,5 +112,8 @@ std::string Trim(std::string_view s);
 // Text trimmed of blanks (space and tab) at its right end only: leading
 // blanks stay.
 std::string TrimRight(std::string_view s);
+// Text with its ASCII letters in capitals; every other byte (a UTF-8
+// character among them) as it stands.
+std::string Upper(std::string_view s);
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #pragma once
-// The page device every printout is built on: the old printer object's
-// model of font, current position in twips, printed lines of text, lines and
-// circles, a user scale window, new page and end of document. Three devices
-// derive from it: the printer and a PDF file (Qt, in platform_qt) and the
-// RecordingDevice here, which keeps each page's text lines and strokes so
+// The page device every printout is built on: the old platform's printer
+// object's model of font, current position in twips, printed lines of text,
+// lines and circles, a user scale window, new page and end of document. Three
+// devices derive from it: the printer and a PDF file (Qt, in platform_qt) and
+// the RecordingDevice here, which keeps each page's text lines and strokes so
 // that tests can compare them with the expected lines exactly.
 //
 // Text metrics follow one model on every device so that a page lays out the
@@ -29,7 +29,7 @@ struct FontSpec {
   bool operator==(const FontSpec&) const = default;
 };
 
-// Why a device did not make its document: the error as the old runtime
+// Why a device did not make its document: the error as the old platform
 // numbered it (a printer's 482 Printer error, or what kept a PDF from being
 // written: 61 Disk full, 70 Permission denied, ...) and, for a PDF, its path.
 struct OutputFailure {
@@ -67,7 +67,6 @@ class PageDevice {
   virtual ~PageDevice() = default;
 
   // Font.
-  void SetFontName(const std::string& name) { font_.name = name; }
   void SetFontSize(double points) { font_.size = points; }
   void SetFontBold(bool bold) { font_.bold = bold; }
   void SetFont(const std::string& name, double points, bool bold = false) {
@@ -90,7 +89,8 @@ class PageDevice {
   // (x2, y2). ScaleTwips() returns to twips with the origin at the top left.
   void SetScale(double x1, double y1, double x2, double y2);
   void ScaleTwips();
-  // Width of drawn lines in device pixels of the old printer (1 = thinnest).
+  // Width of drawn lines in device pixels of the old platform's printer
+  // (1 = thinnest).
   void SetDrawWidth(int w) { draw_width_ = w; }
   int DrawWidth() const { return draw_width_; }
   // Line style of the following lines: 0 solid, 1 dash, 2 dot, 3 dash-dot,
@@ -112,8 +112,6 @@ class PageDevice {
   // "Print text"), the position then moves to the left edge of the next
   // line; without it ("Print text;") it stays just after the text.
   void Print(const std::string& text, bool new_line = true);
-  // Prints a line of text (Print with new_line).
-  void PrintLine(const std::string& text) { Print(text, true); }
 
   // Strokes in scale units.
   void Line(double x1, double y1, double x2, double y2);

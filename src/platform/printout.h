@@ -1,8 +1,9 @@
 #pragma once
 // What a printed document is given by the window that prints it, and what
-// it hands back: the device of each print job, the date and the user's
-// folder; what became of the document; and the one way every printout runs
-// its print jobs (RunPrintout).
+// it hands back: the device of each print job, the date, the user's folder,
+// the user information and the installation's texts; what became of the
+// document; and the one way every printout runs its print jobs
+// (RunPrintout).
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "platform/file_errors.h"
+#include "platform/installation_texts.h"
 #include "platform/page_device.h"
 
 namespace platform {
@@ -36,6 +38,10 @@ struct PrintContext {
   std::filesystem::path user_folder;   // usrfiles: the text copy of a case without a file
   // The user information, the sender of the requests.
   UserInfoFields user_info;
+  // The installation's texts the pages carry (company heading, address
+  // block, addressees, ...): the settings' where the print seam fills the
+  // context, else the texts an installation starts with.
+  InstallationTexts installation;
 };
 
 // What became of one printed document.
@@ -80,7 +86,7 @@ struct PrintoutNames {
 };
 
 // The errors a printout's pages raise of their own, numbered as the old
-// runtime numbered them.
+// platform numbered them.
 inline constexpr FileErrorCode kErrDivisionByZero{11, "Division by zero"};
 inline constexpr FileErrorCode kErrInternal{51, "Internal error"};
 

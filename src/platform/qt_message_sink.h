@@ -13,6 +13,8 @@ namespace platform {
 
 class QtMessageSink : public MessageSink {
  public:
+  // Message boxes open over `parent` (none: the active window); a box never
+  // opens over a window that is hidden or disabled.
   explicit QtMessageSink(QWidget* parent = nullptr) : parent_(parent) {}
 
   // A modal message box with the caption (the application's title when the
@@ -26,9 +28,6 @@ class QtMessageSink : public MessageSink {
   void ProcessEvents() override;
   void Beep() override;
 
-  // The window over which message boxes open (none: the active window);
-  // a box never opens over a window that is hidden or disabled.
-  void SetParent(QWidget* parent) { parent_ = parent; }
   // Where progress texts go (the main window's status label, the results
   // window's message label); none: they are dropped.
   void SetProgressHandler(std::function<void(const std::string&)> handler) {

@@ -37,7 +37,6 @@ class QtPageDevice final : public PageDevice {
   // EndDoc returns false and Failure() names the file and the cause.
   static std::unique_ptr<QtPageDevice> ForPdfFile(const std::filesystem::path& path);
 
-  Kind DeviceKind() const { return kind_; }
   // The job's name in the printer queue, and the PDF's title.
   void SetDocName(const std::string& name);
   bool Ok() const override { return ok_; }
@@ -46,8 +45,6 @@ class QtPageDevice final : public PageDevice {
   // this device, one per line (CR LF between them); a file that could not
   // be written is not named.
   std::string OutputDescription() const override;
-  // The PDF files of the jobs so far (empty for a printer).
-  const std::vector<std::filesystem::path>& PdfFiles() const { return pdf_files_; }
 
  protected:
   void DoText(double x, double y, const std::string& text, const FontSpec& font) override;

@@ -1,10 +1,10 @@
 #pragma once
-// A reader of the old sequential text files that the program's configuration
-// and table files use: values separated by commas or line ends, a number also
-// ending at a blank, and texts that may be enclosed in double quotes (a quoted
-// text may hold commas). Reading a value past the end of the file, or a
-// number where the field is not one, is a failure that the caller sees as an
-// empty optional; nothing is guessed.
+// A reader of the old platform's sequential text files that the program's
+// configuration and table files use: values separated by commas or line ends, a
+// number also ending at a blank, and texts that may be enclosed in double
+// quotes (a quoted text may hold commas). Reading a value past the end of the
+// file, or a number where the field is not one, is a failure that the caller
+// sees as an empty optional; nothing is guessed.
 #include <cstddef>
 #include <optional>
 #include <string>

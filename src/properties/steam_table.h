@@ -92,8 +92,8 @@ struct SteamMessage {
   std::string Text() const;
 };
 
-// The 16-bit flag of the old interface: 0 for kOk, 1 for any failure, for
-// the records that keep a look-up's outcome as a number.
+// The 16-bit flag of the old platform's interface: 0 for kOk, 1 for any
+// failure, for the records that keep a look-up's outcome as a number.
 constexpr Int16 SteamStatusFlag(SteamStatus s) { return s == SteamStatus::kOk ? 0 : 1; }
 
 // Whether the look-up failed with the steam table's own message:

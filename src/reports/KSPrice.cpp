@@ -30,7 +30,7 @@ constexpr const char* kShipmentItems[5] = {"6-8 weeks AAD.", "8-10 weeks AAD.", 
 constexpr const char* kDrawingsItems[5] = {"1-2 weeks ARO.", "2-3 weeks ARO.", "3-4 weeks ARO.",
                                            "4-5 weeks ARO.", "6-8 weeks ARO."};
 
-// The list index of a combo as the old drop-down combo kept it: the
+// The list index of a combo as the old platform's drop-down combo kept it: the
 // selected entry while the text is that entry's, -1 once another text was
 // typed.
 int ListIndex(const QComboBox* combo) {
@@ -194,7 +194,7 @@ void PrintPricingOutput(KSPrice& window) {
   if (!doc) return;
   shell::PrintDocuments("Print Price", window, {}, {"pricing output", false},
                         [&window, doc, level](const platform::PrintContext& context) {
-                          return RunPricing(level, PricingCaseFromDesign(*doc, context.date), window.Inputs(),
+                          return RunPricing(level, PricingCaseFromDesign(*doc, context), window.Inputs(),
                                             window.AgentText(), context)
                               .Documents;
                         });

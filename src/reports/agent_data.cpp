@@ -1,9 +1,9 @@
 #include "reports/agent_data.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/files.h"
+#include "platform/numbers.h"
 #include "platform/seq_reader.h"
 
 namespace reports {
@@ -11,12 +11,6 @@ namespace reports {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
 
 // A path as the installation wrote it (either slash), found without regard
 // to the case of its last part.
@@ -89,7 +83,7 @@ std::string AgentProblemMessage(const AgentData& data) {
 }
 
 int AgentRowForEG(const AgentData& data, const std::string& eg) {
-  const std::string text = platform::Trim(Upper(eg));
+  const std::string text = platform::Trim(platform::Upper(eg));
   int row = 0;
   for (int r = 1; r <= data.AgentCount && r < static_cast<int>(data.AgentTable.size()); ++r) {
     const std::string code = platform::Trim(data.AgentTable[static_cast<std::size_t>(r)].Code);

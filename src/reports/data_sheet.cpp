@@ -22,15 +22,14 @@ using platform::PlaceText;
 
 namespace {
 
-// The last column of the rules: the heading's right-hand texts end there.
-constexpr int kRuleEnd = 73;
-
 // The sheet's template lines by their numbers, from 1 (line 1 is never
 // printed).
 enum SheetLine : std::size_t {
-  kItemLine = 6,  // the case heading: item and date, user, description and file
+  kTitleBlank = 5,  // the blank line under the sheet's title
+  kItemLine = 6,    // the case heading: item and date, user, description and file
   kUserLine = 7,
   kDescriptionLine = 8,
+  kHeadingBlank = 9,      // the blank line under the case heading
   kPerformanceLine = 10,  // "... Stage Vacuum System Performance"
   kHeadingRule = 11,      // the rule under the heading
   kSuctionLine = 13,      // the process conditions
@@ -66,8 +65,9 @@ enum SheetLine : std::size_t {
   kUtilitiesLine = 53,
   kAnnualCostLine = 54,
   kEjectorCodeLine = 55,
-  kCondenserCodeLine = 56,
-  kAddressLine = 58,  // the address block, 58 to 60, after a blank line
+  kCondenserCodeLine = 56,  // the last line at 12 point
+  kFootBlank = 57,          // the foot: a blank line, then the address block
+  kAddressLine = 58,        // the address block, 58 to 60
 };
 
 // The ejector materials' lines: each label with its underscores to column
@@ -91,14 +91,8 @@ constexpr const char* kStageLine = "____________________Stage Ejector.       Siz
 
 void Blanked(std::string& line, int col) { line[static_cast<std::size_t>(col - 1)] = ' '; }
 
-// Rounds halves to even, as the old conversion to a whole number did.
+// Rounds halves to even, as the old platform converted to a whole number.
 long Nearest(double v) { return static_cast<long>(platform::RoundHalfEven(v)); }
-
-// A line of figure fields from column 4, ending at the rules' end at the
-// latest; what does not fit goes on below it.
-void SetFigures(TemplatePage& P, std::size_t n, const std::string& lead, const std::vector<FigureField>& fields) {
-  P.Set(n, FigureLines(lead, fields, 4, kRuleEnd));
-}
 
 // The sheet's units: every unit word of a metric sheet is metric, whether or
 // not a figure stands before it.
@@ -142,7 +136,7 @@ LoadTotals SumLoads(const DataSheetCase& c) {
 }
 
 // The fixed lines of the template.
-void SheetTemplate(TemplatePage& P, const DataSheetCase& c) {
+void SheetTemplate(platform::TemplatePage& P, const DataSheetCase& c) {
   SheetHeading(P, c.CompanyHeading, 20, "VACUUM SYSTEM SPECIFICATION SHEET");
   P[kConditionsRule] = Rule();
   for (std::size_t n : {kStage3Line, kStage2Line, kStage1Line}) P[n] = From(4, kStageLine);
@@ -163,8 +157,8 @@ void SheetTemplate(TemplatePage& P, const DataSheetCase& c) {
 }
 
 // The case heading and the title over the process conditions.
-void HeadingBlock(TemplatePage& P, const DataSheetCase& c) {
-  PlaceSheetHeadingTexts(P, {c.Item, c.Date, c.Engineer, c.Description, c.FileTitle}, kRuleEnd);
+void HeadingBlock(platform::TemplatePage& P, const DataSheetCase& c) {
+  PlaceSheetHeadingTexts(P, {c.Item, c.Date, c.Engineer, c.Description, c.FileTitle}, kSheetRuleEnd);
   static const char* const kNumbers[] = {"", "One", "Two", "Three", "Four", "Five"};
   const int ns = std::max(0, std::min(5, c.NStages));
   std::string title = std::string(kNumbers[ns]) + " Stage Vacuum System Performance";
@@ -173,19 +167,21 @@ void HeadingBlock(TemplatePage& P, const DataSheetCase& c) {
 }
 
 // The process conditions: suction, loads, motive steam, water and discharge.
-void ProcessConditionsBlock(TemplatePage& P, const DataSheetCase& c, const LoadTotals& t) {
+void ProcessConditionsBlock(platform::TemplatePage& P, const DataSheetCase& c, const LoadTotals& t) {
   const Units u{c.Metric};
   const bool metric = c.Metric;
   const int pre = PrecondenserSlot(c);
   const float ps = pre != 0 ? c.Slots[static_cast<std::size_t>(pre)].InletPressure : c.SuctionPressure;
   SetFigures(P, kSuctionLine, "",
              {{std::string("Absolute pressure maintained at ") + (pre != 0 ? "precond" : "ejector") + " suction inlet",
-               9, metric ? TrimmedFixed(platform::MmHgToKPa(ps), 12.2) : TrimmedFixed(ps, 12.1), metric ? "  KPaA" : " mmHgA"}});
+               9, metric ? TrimmedFixed(platform::MmHgToKPa(ps), 12.2) : TrimmedFixed(ps, 12.1),
+               metric ? "  KPaA" : " mmHgA"}},
+             kSheetRuleEnd);
   SetFigures(P, kSuctionTempLine, "",
              {{"Temp @ Suction Inlet", 7, u.temperature(c.SuctionTemp), std::string(" ") + u.temp()},
               {"           Steam Press", 8,
                metric ? TrimmedFixed(platform::PsigToBarg(c.MotivePressure), 12.2) : TrimmedFixed(c.MotivePressure, 12.1),
-               metric ? "  Barg" : "  psig"}});
+               metric ? "  Barg" : "  psig"}}, kSheetRuleEnd);
   // A flow and its molecular weight print only when the design has such a
   // load.
   const auto load_fields = [&](const char* label, int leader, double load, double moles) {
@@ -197,21 +193,21 @@ void ProcessConditionsBlock(TemplatePage& P, const DataSheetCase& c, const LoadT
   // A motive temperature of 0 (dry and saturated) prints 0.0 in both units.
   line15.push_back({"  Steam Temp", 9, c.MotiveTemp == 0 ? std::string("0.0") : u.temperature(c.MotiveTemp),
                     std::string("  ") + u.temp()});
-  SetFigures(P, kNonCondensiblesLine, "", line15);
+  SetFigures(P, kNonCondensiblesLine, "", line15, kSheetRuleEnd);
   std::vector<FigureField> line16 = load_fields("Condensible Vapors", 9, t.c_flow, t.c_moles);
   const double water_in = platform::LeadingNumber(c.WaterInletBox);
   line16.push_back(
       {"  Water Temp", 9, water_in > 0 ? u.temperature(water_in) : std::string(), std::string("  ") + u.temp()});
-  SetFigures(P, kCondensiblesLine, "", line16);
+  SetFigures(P, kCondensiblesLine, "", line16, kSheetRuleEnd);
   SetFigures(P, kSteamLine, "",
              {{"Steam", 22, u.flow_figure(t.w_flow), u.flow()},
               {"           Disch Press", 8,
                TrimmedFixed(metric ? platform::MmHgToKPa(c.DischargePressure) : c.DischargePressure, 12.1),
-               metric ? "  KPaA" : " mmHgA"}});
+               metric ? "  KPaA" : " mmHgA"}}, kSheetRuleEnd);
 }
 
 // The stage lines, counted from the suction side, each with its model.
-void StagesBlock(TemplatePage& P, const DataSheetCase& c) {
+void StagesBlock(platform::TemplatePage& P, const DataSheetCase& c) {
   static const char* const kOrdinals[] = {"", "1st", "2nd", "3rd", "4th", "5th"};
   const int ns = std::max(0, std::min(5, c.NStages));
   int k = 1;
@@ -231,13 +227,13 @@ void StagesBlock(TemplatePage& P, const DataSheetCase& c) {
   for (int s = std::min(4, ns); s >= 1; --s) {
     const std::size_t n = kStageLineOf[s];
     SetFigures(P, n, P[n].substr(3, 41),
-               {{"Size", 23, platform::Trim(c.StageModel[static_cast<std::size_t>(s)]), "", 0, 12}});
+               {{"Size", 23, platform::Trim(c.StageModel[static_cast<std::size_t>(s)]), "", 0, 12}}, kSheetRuleEnd);
   }
 }
 
 // The condenser blocks of slots 1, 2 and 3: count line, condenser line and
 // water line.
-void CondenserBlocks(TemplatePage& P, const DataSheetCase& c) {
+void CondenserBlocks(platform::TemplatePage& P, const DataSheetCase& c) {
   const Units u{c.Metric};
   const bool metric = c.Metric;
   for (int n = 1; n <= 3; ++n) {
@@ -264,7 +260,7 @@ void CondenserBlocks(TemplatePage& P, const DataSheetCase& c) {
       // The model centres on column 40, in the leader that ends at column 47.
       SetFigures(P, Ln, "",
                  {{label, 44 - width, platform::Trim(slot.Model), "", 0, 37 - width},
-                  {" Surface", 11, surface, metric ? "  sqM" : " sqft"}});
+                  {" Surface", 11, surface, metric ? "  sqM" : " sqft"}}, kSheetRuleEnd);
       if (slot.Designed) {
         water_flow = platform::Trim(platform::FormatFixedNonZero(
             metric ? slot.WaterFlow * (1.0 / kGpmPerM3h) : slot.WaterFlow, metric ? 6.1 : 6.0));
@@ -280,13 +276,13 @@ void CondenserBlocks(TemplatePage& P, const DataSheetCase& c) {
                {{"Water", 7, water_flow, metric ? " M3/h" : "  gpm"},
                 {"  In/Out", 6, water_in_fig, ""},
                 {"/", 5, water_out, std::string(" ") + u.temp(), -1},
-                {"   Pressure Drop", 6, pressure_drop, metric ? " bar" : " psi"}});
+                {"   Pressure Drop", 6, pressure_drop, metric ? " bar" : " psi"}}, kSheetRuleEnd);
   }
 }
 
 // The condenser materials and design, filled when the design has a
 // condenser; then the ejector materials and the construction codes.
-void MaterialsBlock(TemplatePage& P, const DataSheetCase& c) {
+void MaterialsBlock(platform::TemplatePage& P, const DataSheetCase& c) {
   const Units u{c.Metric};
   const bool metric = c.Metric;
   const bool any_condenser = c.Slots[1].Present || c.Slots[2].Present || c.Slots[3].Present;
@@ -314,21 +310,21 @@ void MaterialsBlock(TemplatePage& P, const DataSheetCase& c) {
   SetFigures(P, kProcessSideLine, "",
              {{"Process Side", 14, material[0], ""},
               {"   Design Press  FV& ", 6, process[0], ""},
-              {"   ", 6, water[0], pressure_unit}});
+              {"   ", 6, water[0], pressure_unit}}, kSheetRuleEnd);
   SetFigures(P, kTubeSheetsLine, "",
              {{"Tube Sheets", 15, material[1], ""},
               {"   Hydro Test Press  ", 6, process[1], ""},
-              {"   ", 6, water[1], pressure_unit}});
+              {"   ", 6, water[1], pressure_unit}}, kSheetRuleEnd);
   // With barometric condensers the water side's material is that of the
   // nozzles.
   SetFigures(P, kWaterSideLine, "",
              {{baro ? "Nozzle(s)" : "Water Side", baro ? 17 : 16, material[2], ""},
               {"   Design Temp       ", 6, process[2], ""},
-              {"   ", 6, water[2], std::string("  ") + u.temp()}});
+              {"   ", 6, water[2], std::string("  ") + u.temp()}}, kSheetRuleEnd);
   SetFigures(P, kTubesLine, "",
              {{"Tubes ", 20, material[3], ""},
               {"   O.D.", 12, od, metric ? " mm" : " in"},
-              {"  BWG", 6, bwg, " avg wall"}});
+              {"  BWG", 6, bwg, " avg wall"}}, kSheetRuleEnd);
 
   for (const EjectorMaterialLine& m : kEjectorMaterialLines) PlaceText(1, P[m.line], c.*m.material, 71);
   PlaceText(-1, P[kEjectorCodeLine], c.EjectorCode, 32);
@@ -337,7 +333,7 @@ void MaterialsBlock(TemplatePage& P, const DataSheetCase& c) {
 
 // A liquid ring pump last stage: its power, seal water, motor, speed and
 // supply over the rule under its stage line and the after-condenser block.
-void PumpBlock(TemplatePage& P, const DataSheetCase& c) {
+void PumpBlock(platform::TemplatePage& P, const DataSheetCase& c) {
   if (!c.PumpLastStage) return;
   const bool metric = c.Metric;
   const long p = Nearest(c.PumpNumber);
@@ -349,12 +345,13 @@ void PumpBlock(TemplatePage& P, const DataSheetCase& c) {
                metric ? " KW" : " hp"},
               {"         Seal Flow", metric ? 13 : 14,
                TrimmedFixed(metric ? c.PumpSealWater * (1.0 / kGpmPerM3h) : c.PumpSealWater, 6.1),
-               metric ? " M3/h" : " gpm"}});
+               metric ? " M3/h" : " gpm"}}, kSheetRuleEnd);
   SetFigures(P, kPumpMotorLine, "",
              {{"Motor horsepower", 13,
                known ? TrimmedFixed(metric ? c.PumpMotorHP * kKWPerHP : c.PumpMotorHP, 6.0) : std::string(),
                metric ? " KW" : " hp"},
-              {"         Pump Speed", 13, known ? TrimmedFixed(c.PumpSpeed, 6.0) : std::string(), " rpm"}});
+              {"         Pump Speed", 13, known ? TrimmedFixed(c.PumpSpeed, 6.0) : std::string(), " rpm"}},
+             kSheetRuleEnd);
   std::string supply_line = "Electric Supply_____________________________________________________";
   if (known) {
     const char* supply = c.FiftyCycles ? "380 Volts, 50 Cycle"
@@ -367,9 +364,9 @@ void PumpBlock(TemplatePage& P, const DataSheetCase& c) {
 
 // The system designation, going on in lines below its own, the utilities
 // and their annual cost (directly after its "$").
-void UtilitiesBlock(TemplatePage& P, const DataSheetCase& c) {
+void UtilitiesBlock(platform::TemplatePage& P, const DataSheetCase& c) {
   const bool metric = c.Metric;
-  SetFigures(P, kAnnualCostLine, "", {AnnualCostField(TrimmedFixed(c.UtilAnnualCost, 12.0))});
+  SetFigures(P, kAnnualCostLine, "", {AnnualCostField(TrimmedFixed(c.UtilAnnualCost, 12.0))}, kSheetRuleEnd);
   // Water in use never reads as none, however little a condenser takes.
   const auto water_total = [](double v) { return platform::Trim(platform::FormatFixedNonZero(v, 12.0)); };
   SetFigures(P, kUtilitiesLine, "Utilities: ",
@@ -377,7 +374,7 @@ void UtilitiesBlock(TemplatePage& P, const DataSheetCase& c) {
                metric ? " kg/h," : " #/hr,"},
               {" Water", 7, water_total(metric ? c.UtilWater * (1.0 / kGpmPerM3h) : c.UtilWater),
                metric ? " M3/h," : "  gpm,"},
-              {" Power", 10, TrimmedFixed(c.UtilPower, 12.0), " KW"}});
+              {" Power", 10, TrimmedFixed(c.UtilPower, 12.0), " KW"}}, kSheetRuleEnd);
   P.Set(kDesignationLine,
         WrappedLines(P[kDesignationLine], SystemDesignationLines(c.ComponentDesignations, 71 - 24 + 1), 24, 71));
 }
@@ -387,7 +384,7 @@ void UtilitiesBlock(TemplatePage& P, const DataSheetCase& c) {
 // condenser block (its count, condenser and water lines and the rule under
 // them), a pump last stage's lines, and each block of materials or results
 // with its title.
-void KeepBlocksTogether(TemplatePage& P, const DataSheetCase& c) {
+void KeepBlocksTogether(platform::TemplatePage& P, const DataSheetCase& c) {
   P.KeepTogether(kPerformanceLine, kConditionsRule);
   for (std::size_t n : {kStage3Line, kStage2Line, kStage1Line}) P.KeepTogether(n, n + 1);
   for (std::size_t n : {kSlot3Line, kSlot2Line, kSlot1Line}) P.KeepTogether(n - 1, n + 2);
@@ -403,12 +400,13 @@ void KeepBlocksTogether(TemplatePage& P, const DataSheetCase& c) {
 // on a letter page. A following page repeats the company line, the title and
 // the case heading down to the blank line above the performance title (or,
 // where the case's texts make that tall, the company line and the title).
-void PageLayout(TemplatePage& P) {
+void PageLayout(platform::TemplatePage& P) {
   P.Unprinted(1);
-  P.Style(1, kAddressLine - 2, {12, false, "   "});
-  P.Style(kAddressLine - 1, kDataSheetLines, {10, false, std::string(11, ' ')});
-  P.Foot(kAddressLine - 1);
-  P.Heading(kPerformanceLine - 1, 5);
+  P.Style(1, kCondenserCodeLine, {12, false, "   "});
+  P.Style(kFootBlank, kDataSheetLines, {10, false, std::string(11, ' ')});
+  P.Foot(kFootBlank);
+  P.Heading(kHeadingBlank, kTitleBlank);
+  P.pitch = kSheetPitch;
 }
 
 }  // namespace
@@ -420,8 +418,8 @@ int PrecondenserSlot(const DataSheetCase& c) {
   return 0;
 }
 
-TemplatePage BuildDataSheetPage(const DataSheetCase& c) {
-  TemplatePage P(kDataSheetLines, kDataSheetWidth);
+platform::TemplatePage BuildDataSheetPage(const DataSheetCase& c) {
+  platform::TemplatePage P(kDataSheetLines, kDataSheetWidth);
   SheetTemplate(P, c);
   HeadingBlock(P, c);
   ProcessConditionsBlock(P, c, SumLoads(c));
@@ -437,6 +435,8 @@ TemplatePage BuildDataSheetPage(const DataSheetCase& c) {
 
 std::vector<std::string> BuildDataSheet(const DataSheetCase& c) { return BuildDataSheetPage(c).Lines(); }
 
-void DrawDataSheetPage(platform::PageDevice& device, const TemplatePage& page) { platform::PrintPage(device, page); }
+void DrawDataSheetPage(platform::PageDevice& device, const platform::TemplatePage& page) {
+  platform::PrintPage(device, page);
+}
 
 }  // namespace reports

@@ -13,8 +13,6 @@
 
 namespace reports {
 
-using platform::TemplatePage;
-
 // One load row of the design's load table.
 struct SheetLoad {
   float Load = 0;       // lb/h
@@ -99,13 +97,13 @@ std::vector<std::string> BuildDataSheet(const DataSheetCase& c);
 
 // The sheet as the page model sets it: its lines (BuildDataSheet), the
 // blocks a page break keeps together, its heading and its foot.
-TemplatePage BuildDataSheetPage(const DataSheetCase& c);
+platform::TemplatePage BuildDataSheetPage(const DataSheetCase& c);
 
 // Draws the lines from line 2 in "Courier New" 12 point and the last four
 // (57 to 60), the foot, in 10 point, each behind its blanks
 // (platform::PrintPage): on one page where its lines need not come closer
 // than 0.9 of their height, else on as many pages as it takes, each with the
 // heading at its top and the foot at its bottom. The printout ends the job.
-void DrawDataSheetPage(platform::PageDevice& device, const TemplatePage& page);
+void DrawDataSheetPage(platform::PageDevice& device, const platform::TemplatePage& page);
 
 }  // namespace reports

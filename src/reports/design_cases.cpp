@@ -14,7 +14,6 @@
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
 #include "platform/formatting.h"
-#include "shell/settings.h"
 
 namespace reports {
 
@@ -89,10 +88,10 @@ void FillMaterialsAndUtilities(Case& c, const jetui::JetDocument& doc) {
 
 }  // namespace
 
-DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc, const std::string& date) {
+DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc, const platform::PrintContext& context) {
   const DesignModel& m = doc.Design();
   const jetui::JetInputRecord& in = doc.JetInput;
-  const shell::InstallationSettings& s = shell::Settings();
+  const platform::InstallationTexts& s = context.installation;
   DataSheetCase c;
   c.CompanyHeading = s.CompanyHeading;
   c.AddressBlock = s.CompanyAddressBlock;
@@ -100,7 +99,7 @@ DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc, const std::
   c.Description = in.txtHeadingInput(1);
   c.Engineer = in.txtHeadingInput(2);
   c.FileTitle = doc.JetFileTitle;
-  c.Date = date;
+  c.Date = context.date;
   c.Metric = in.OptionUnits == 1;
   c.SuctionPressure = m.SuctionPressure;
   c.SuctionTemp = m.SuctionTemp;
@@ -153,19 +152,18 @@ DataSheetCase DataSheetCaseFromDesign(const jetui::JetDocument& doc, const std::
   return c;
 }
 
-QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc, const std::string& date,
-                                      const platform::UserInfoFields& user_info) {
+QuotationCase QuotationCaseFromDesign(const jetui::JetDocument& doc, const platform::PrintContext& context) {
   const DesignModel& m = doc.Design();
   const jetui::JetInputRecord& in = doc.JetInput;
-  const shell::InstallationSettings& s = shell::Settings();
+  const platform::InstallationTexts& s = context.installation;
   QuotationCase c;
   c.CompanyHeading = s.CompanyHeading;
   c.AddresseeCompany = s.QuotationAddressee.Company;
   c.AddresseeFax = s.QuotationAddressee.Fax;
   c.AddresseeDepartment = s.QuotationAddressee.Department;
   c.AddressBlock = s.CompanyAddressBlock;
-  c.UserInfo = user_info;
-  c.Date = date;
+  c.UserInfo = context.user_info;
+  c.Date = context.date;
   c.Item = in.txtHeadingInput(0);
   c.Description = in.txtHeadingInput(1);
   c.Engineer = in.txtHeadingInput(2);

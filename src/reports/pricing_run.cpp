@@ -1,7 +1,6 @@
 #include "reports/pricing_run.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -14,7 +13,6 @@
 #include "platform/formatting.h"
 #include "reports/price_calc.h"
 #include "reports/template_lines.h"
-#include "shell/settings.h"
 
 namespace reports {
 
@@ -24,29 +22,9 @@ using platform::LineStyle;
 using platform::PlaceText;
 using platform::PlaceTextBefore;
 using platform::PlaceTextWithin;
+using platform::PutText;
 
 namespace {
-
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  return s;
-}
-
-// Fixed text written from a column (1-based), never past the line's end.
-void Put(std::string& line, int column, const std::string& text) {
-  const auto pos = static_cast<std::size_t>(column - 1);
-  if (pos >= line.size()) return;
-  line.replace(pos, std::min(text.size(), line.size() - pos), text, 0, std::min(text.size(), line.size() - pos));
-}
-
-void Underscores(std::string& line, int from, int to) {
-  Put(line, from, std::string(static_cast<std::size_t>(to - from + 1), '_'));
-}
-
-// The last column of the pages' rules: the file's name and every text of
-// the right-hand column end there at the latest.
-constexpr int kRuleEnd = 73;
 
 // How the pages' 12-point lines print: behind three blanks.
 const LineStyle kPricingLine = {12, false, "   "};
@@ -64,7 +42,7 @@ void PlaceRow(std::string& line, const PriceFigures& f) {
 // The room of a typed text from `column`: up to two blanks before the label
 // at `label`, or to the rule's end.
 int RoomBefore(int column, int label) { return label - 2 - column; }
-int RoomToRule(int column) { return kRuleEnd - column + 1; }
+int RoomToRule(int column) { return kSheetRuleEnd - column + 1; }
 
 // The heading box of the breakdown and the quotation sheet: the customer
 // and the date, the user and the estimator, the item and the EG number, the
@@ -80,14 +58,14 @@ enum HeadingLine : std::size_t {
 };
 
 void PutHeadingLabels(platform::TemplatePage& P) {
-  Put(P[kCustomerLine], 4, "Customer:");
-  Put(P[kCustomerLine], 55, "Date:");
-  Put(P[kUserLine], 4, "User Name:");
-  Put(P[kUserLine], 55, "Estimator:");
-  Put(P[kItemLine], 4, "Item:");
-  Put(P[kItemLine], 55, "EG:");
-  Put(P[kDescriptionLine], 4, "Description:");
-  Underscores(P[kHeadingRule], 2, 73);
+  PutTexts(P, {{kCustomerLine, 4, "Customer:"},
+               {kCustomerLine, 55, "Date:"},
+               {kUserLine, 4, "User Name:"},
+               {kUserLine, 55, "Estimator:"},
+               {kItemLine, 4, "Item:"},
+               {kItemLine, 55, "EG:"},
+               {kDescriptionLine, 4, "Description:"}});
+  P[kHeadingRule] = Rule();
 }
 
 // The texts of the heading box, the description taking `description_room`
@@ -247,26 +225,26 @@ constexpr std::size_t kSlotFirstLine[] = {0, 30, 26, 22};
 
 platform::TemplatePage BreakdownPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r) {
   platform::TemplatePage P(kBreakdownLines, kPricingWidth);
-  Put(P[kCompanyLine], 27, Upper(c.CompanyHeading));
-  Put(P[kTitleLine], 20, "Kestrova Pricing Breakdown Summary");
+  PutTexts(P, {{kCompanyLine, 27, platform::Upper(c.CompanyHeading)},
+               {kTitleLine, 20, "Kestrova Pricing Breakdown Summary"},
+               {kBreakdownTitle, 32, "PRICING BREAKDOWN"},
+               {kColumnsLine, 4, "Description"},
+               {kColumnsLine, 22, "Materials"},
+               {kColumnsLine, 39, "Hours"},
+               {kColumnsLine, 53, "Cost"},
+               {kColumnsLine, 65, "Weight"},
+               {kTotalsLine, 4, "TOTALS:------>"},
+               {kNoteLine, 4, "*Note: Tubing prices shown have 50% premium over mill $"}});
   PutHeadingLabels(P);
-  Put(P[kBreakdownTitle], 32, "PRICING BREAKDOWN");
-  Put(P[kColumnsLine], 4, "Description");
-  Put(P[kColumnsLine], 22, "Materials");
-  Put(P[kColumnsLine], 39, "Hours");
-  Put(P[kColumnsLine], 53, "Cost");
-  Put(P[kColumnsLine], 65, "Weight");
   const char* const stage_labels[] = {"", "C.............", "B.............", "A.............", "AA............"};
-  for (int s = 1; s <= 4; ++s) Put(P[kStage1Line + 1 - static_cast<std::size_t>(s)], 4, stage_labels[s]);
+  for (int s = 1; s <= 4; ++s) PutText(P[kStage1Line + 1 - static_cast<std::size_t>(s)], stage_labels[s], 4);
   const char* const slot_labels[] = {"", "AC-less tubes.", "C2-less tubes.", "C1-less tubes."};
   for (int slot = 1; slot <= 3; ++slot) {
     const std::size_t first = kSlotFirstLine[slot];
-    Put(P[first], 4, slot_labels[slot]);
-    Put(P[first + 1], 6, "-tubes......");
-    Put(P[first + 2], 6, "-total......");
+    PutText(P[first], slot_labels[slot], 4);
+    PutText(P[first + 1], "-tubes......", 6);
+    PutText(P[first + 2], "-total......", 6);
   }
-  Put(P[kTotalsLine], 4, "TOTALS:------>");
-  Put(P[kNoteLine], 4, "*Note: Tubing prices shown have 50% premium over mill $");
 
   // The figures: a stage or condenser that was not priced keeps its labels.
   PlaceText(-1, P[kLaborRateLine], "Burdened Labor Rate: $" + platform::GeneralTextTrim(r.LaborRate), 4);
@@ -286,7 +264,7 @@ platform::TemplatePage BreakdownPage(const PricingCase& c, const PricingInputs& 
     PlaceRow(P[kTotalsLine], {r.TotalMaterials, r.TotalHours, r.TotalCost, r.TotalWeight});
   else
     PlaceText(0, P[kTotalsLine], "NOT COMPLETE!", 45);
-  const int file_label = PlaceFileField(P[kDescriptionLine], c.FileTitle, kRuleEnd);
+  const int file_label = PlaceFileField(P[kDescriptionLine], c.FileTitle, kSheetRuleEnd);
   PlaceHeadingTexts(P, c, in, RoomBefore(17, file_label));
 
   // The blocks: the title with the labour rate, the table's heading and
@@ -337,76 +315,77 @@ enum SheetLine : std::size_t {
   kDrawingsLine = 42,
   kWorksNoteLine = 44,
   kTermsNoteLine = 46,
-  kGapFirst = 47,  // blank lines above the address block
-  kGapLast = 52,
-  kAddressLine = 53,  // the address block at level 1, 53 to 55, after the last blank line
+  kGapFirst = 47,     // the blank lines above the address block: 47 to 51,
+  kGapLast = 51,      // which give way to the lines the texts go on in,
+  kFootBlank = 52,    // and 52, which at level 1 keeps the address block clear of the lines
+  kAddressLine = 53,  // the address block at level 1, 53 to 55
 };
+
+// The last column of the sheet's fields (a label's underscores and the
+// text that fills them), two short of the rules' end.
+constexpr int kFieldEnd = 71;
+
+// The sheet's fields: each label with its underscores to the fields' end,
+// from column 4.
+constexpr const char* kInquiryLabel = "Pricing data for the Kestrova inquiry dated: ";
+constexpr const char* kDesignationLabel = "Oxbrin Designation: ";
+constexpr const char* kEjectorLabels[] = {"Suction Chamber and Diffuser", "Steam Nozzle", "Steam Chest",
+                                          "Nozzle Plate", "Construction Code Ejectors: "};
+constexpr const char* kPricingLabels[] = {"Price: ", "Weight: ", "Shipment: ", "Certified Drawings: "};
+// The first column of a field's underscores after its label.
+int FieldStart(const char* label) { return 4 + platform::TextColumns(label); }
 
 }  // namespace
 
 platform::TemplatePage QuotationSheetPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
                                           Int16 level) {
   platform::TemplatePage P(kQuotationSheetLines, kPricingWidth);
-  if (level == 1) Put(P[kSheetCompanyLine], 27, Upper(c.CompanyHeading));
-  Put(P[kTitleLine], 25, "Kestrova Quotation Sheet");
+  if (level == 1) PutText(P[kSheetCompanyLine], platform::Upper(c.CompanyHeading), 27);
+  PutText(P[kTitleLine], "Kestrova Quotation Sheet", 25);
   PutHeadingLabels(P);
-  Put(P[kInquiryLine], 4, "Pricing data for the Kestrova inquiry dated:");
-  Underscores(P[kInquiryLine], 49, 73);
-  Put(P[kDesignationLine], 4, "Oxbrin Designation:");
-  Underscores(P[kDesignationLine], 24, 71);
-  Underscores(P[kDesignationRule], 2, 73);
-  Put(P[kCondenserTitle], 17, "*** CONDENSER MATERIALS & DESIGN ***");
-  Put(P[kSidesLine], 50, "PROCESS");
-  Put(P[kSidesLine], 61, "WATER");
-  Put(P[kProcessSideLine], 4, "Process Side");
-  Underscores(P[kProcessSideLine], 16, 29);
-  Put(P[kProcessSideLine], 33, "Design Press");
-  Put(P[kProcessSideLine], 47, "FV&");
-  Put(P[kTubeSheetsLine], 4, "Tube Sheets");
-  Underscores(P[kTubeSheetsLine], 15, 29);
-  Put(P[kTubeSheetsLine], 33, "Hydro Test Press");
-  Put(P[kWaterSideLine], 4, "Water Side");
-  Underscores(P[kWaterSideLine], 14, 29);
-  Put(P[kWaterSideLine], 33, "Design Temp");
+  P[kInquiryLine] = Underlined(kInquiryLabel, kFieldEnd);
+  P[kDesignationLine] = Underlined(kDesignationLabel, kFieldEnd);
+  P[kDesignationRule] = Rule();
+  // The condenser block: each material's field to column 29, then the
+  // design values' two fields, process and water, with their unit.
+  P[kProcessSideLine] = Underlined("Process Side", 29);
+  P[kTubeSheetsLine] = Underlined("Tube Sheets", 29);
+  P[kWaterSideLine] = Underlined("Water Side", 29);
+  P[kTubesLine] = Underlined("Tubes ", 29);
   for (std::size_t n = kProcessSideLine; n <= kWaterSideLine; ++n) {
     Underscores(P[n], 51, 56);
     Underscores(P[n], 60, 65);
-    Put(P[n], 68, n == kWaterSideLine ? "degF" : "psig");
   }
-  Put(P[kTubesLine], 4, "Tubes");
-  Underscores(P[kTubesLine], 10, 29);
-  Put(P[kTubesLine], 33, "O.D.");
   Underscores(P[kTubesLine], 37, 48);
-  Put(P[kTubesLine], 50, "in");
-  Put(P[kTubesLine], 54, "BWG");
   Underscores(P[kTubesLine], 57, 62);
-  Put(P[kTubesLine], 64, "avg wall");
-  Put(P[kCondenserCodeLine], 4, "Construction Code Condensers:");
-  Underscores(P[kCondenserCodeLine], 34, 71);
-  Underscores(P[kCondenserRule], 2, 73);
-  Put(P[kEjectorTitle], 23, "*** EJECTOR MATERIALS ***");
-  const std::pair<const char*, int> ejector_rows[] = {{"Suction Chamber and Diffuser", 32},
-                                                      {"Steam Nozzle", 16},
-                                                      {"Steam Chest", 15},
-                                                      {"Nozzle Plate", 16},
-                                                      {"Construction Code Ejectors:", 32}};
-  for (std::size_t i = 0; i < 5; ++i) {
-    Put(P[kSuctionChamberLine + i], 4, ejector_rows[i].first);
-    Underscores(P[kSuctionChamberLine + i], ejector_rows[i].second, 71);
-  }
-  Underscores(P[kEjectorRule], 2, 73);
-  Put(P[kPricingTitle], 28, "*** PRICING ***");
-  const std::pair<const char*, int> pricing_rows[] = {
-      {"Price:", 11}, {"Weight:", 12}, {"Shipment:", 14}, {"Certified Drawings:", 24}};
-  for (std::size_t i = 0; i < 4; ++i) {
-    Put(P[kPriceLine + i], 4, pricing_rows[i].first);
-    Underscores(P[kPriceLine + i], pricing_rows[i].second, 71);
-  }
-  Put(P[kWorksNoteLine], 4, "Note: - Pricing is US$, ex-works " + c.WorksLocation + ".");
-  Put(P[kWorksNoteLine + 1], 10, "- Pricing is based on components only.");
-  Put(P[kTermsNoteLine], 10, "- Terms per Oxbrin General Conditions of Sale Form " + c.ConditionsOfSaleForm + ".");
+  PutTexts(P, {{kCondenserTitle, 17, "*** CONDENSER MATERIALS & DESIGN ***"},
+               {kSidesLine, 50, "PROCESS"},
+               {kSidesLine, 61, "WATER"},
+               {kProcessSideLine, 33, "Design Press"},
+               {kProcessSideLine, 47, "FV&"},
+               {kProcessSideLine, 68, "psig"},
+               {kTubeSheetsLine, 33, "Hydro Test Press"},
+               {kTubeSheetsLine, 68, "psig"},
+               {kWaterSideLine, 33, "Design Temp"},
+               {kWaterSideLine, 68, "degF"},
+               {kTubesLine, 33, "O.D."},
+               {kTubesLine, 50, "in"},
+               {kTubesLine, 54, "BWG"},
+               {kTubesLine, 64, "avg wall"}});
+  P[kCondenserCodeLine] = Underlined("Construction Code Condensers: ", kFieldEnd);
+  P[kCondenserRule] = Rule();
+  PutText(P[kEjectorTitle], "*** EJECTOR MATERIALS ***", 23);
+  for (std::size_t i = 0; i < std::size(kEjectorLabels); ++i)
+    P[kSuctionChamberLine + i] = Underlined(kEjectorLabels[i], kFieldEnd);
+  P[kEjectorRule] = Rule();
+  PutText(P[kPricingTitle], "*** PRICING ***", 28);
+  for (std::size_t i = 0; i < std::size(kPricingLabels); ++i)
+    P[kPriceLine + i] = Underlined(kPricingLabels[i], kFieldEnd);
+  PutText(P[kWorksNoteLine], "Note: - Pricing is US$, ex-works " + c.WorksLocation + ".", 4);
+  PutText(P[kWorksNoteLine + 1], "- Pricing is based on components only.", 10);
+  PutText(P[kTermsNoteLine], "- Terms per Oxbrin General Conditions of Sale Form " + c.ConditionsOfSaleForm + ".", 10);
   if (level == 1)
-    for (std::size_t i = 0; i < 3; ++i) Put(P[kAddressLine + i], 1, c.AddressBlock[i]);
+    for (std::size_t i = 0; i < 3; ++i) P[kAddressLine + i] = From(1, c.AddressBlock[i]);
 
   const bool condensers = c.Slots[1].Present || c.Slots[2].Present || c.Slots[3].Present;
   if (condensers) {
@@ -426,27 +405,30 @@ platform::TemplatePage QuotationSheetPage(const PricingCase& c, const PricingInp
     PlaceText(1, P[kTubesLine], c.TubeMaterial, 29);
     PlaceText(1, P[kTubesLine], FormatFixed(c.TubeOD, 12.3), 48);
     PlaceText(1, P[kTubesLine], FormatFixed(c.TubeBWG, 12.0), 62);
-    PlaceTextWithin(1, P[kCondenserCodeLine], c.CondenserCode, 71, 34);
+    PlaceTextWithin(1, P[kCondenserCodeLine], c.CondenserCode, kFieldEnd, 34);
   }
   const std::string* ejector_texts[] = {&c.SuctionChamberMaterial, &c.SteamNozzleMaterial, &c.SteamChestMaterial,
                                         &c.NozzlePlateMaterial, &c.EjectorCode};
-  // The texts of a labelled row end at column 71 and never reach back over
-  // the label: they start no earlier than the row's underscores.
-  for (std::size_t i = 0; i < 5; ++i)
-    PlaceTextWithin(1, P[kSuctionChamberLine + i], *ejector_texts[i], 71, ejector_rows[i].second);
-  if (r.Complete) PlaceText(1, P[kWeightLine], platform::Trim(Figure(r.TotalWeight)) + " lbs.", 71);
+  // The texts of a labelled row end at the fields' end and never reach back
+  // over the label: they start no earlier than the row's underscores.
+  for (std::size_t i = 0; i < std::size(kEjectorLabels); ++i)
+    PlaceTextWithin(1, P[kSuctionChamberLine + i], *ejector_texts[i], kFieldEnd, FieldStart(kEjectorLabels[i]));
+  if (r.Complete) PlaceText(1, P[kWeightLine], platform::Trim(Figure(r.TotalWeight)) + " lbs.", kFieldEnd);
   // The typed texts and the system designation: one that is longer than
-  // its field goes on in lines below its own. The lead times end at column
-  // 71 and never reach back over their row's label.
-  auto lead_time = [](const std::string& text, int underscores) {
-    return platform::LineField{text, 71, 71 - underscores + 1, 1, true};
+  // its field goes on in lines below its own, in the field's underscores.
+  // The inquiry date stands from the field's start, the lead times end at
+  // the fields' end and never reach back over their row's label.
+  auto field = [](const std::string& text, int first, int align) {
+    return platform::LineField{text, align == 1 ? kFieldEnd : first, kFieldEnd - first + 1, align, true};
   };
   PlaceHeadingTexts(P, c, in, RoomToRule(17));
-  SetLineFields(P, kInquiryLine, {{in.InquiryDate, 49, 73 - 49 + 1, -1, true}});
+  SetLineFields(P, kInquiryLine, {field(in.InquiryDate, FieldStart(kInquiryLabel), -1)});
+  const int designation = FieldStart(kDesignationLabel);
   P.Set(kDesignationLine,
-        WrappedLines(P[kDesignationLine], SystemDesignationLines(c.ComponentDesignations, 71 - 24 + 1), 24, 71));
-  SetLineFields(P, kShipmentLine, {lead_time(in.Shipment, pricing_rows[2].second)});
-  SetLineFields(P, kDrawingsLine, {lead_time(in.Drawings, pricing_rows[3].second)});
+        WrappedLines(P[kDesignationLine], SystemDesignationLines(c.ComponentDesignations, kFieldEnd - designation + 1),
+                     designation, kFieldEnd));
+  SetLineFields(P, kShipmentLine, {field(in.Shipment, FieldStart(kPricingLabels[2]), 1)});
+  SetLineFields(P, kDrawingsLine, {field(in.Drawings, FieldStart(kPricingLabels[3]), 1)});
 
   // The blocks: the designation and its rule, the condenser block, the
   // ejector block, the pricing block and the notes.
@@ -459,8 +441,8 @@ platform::TemplatePage QuotationSheetPage(const PricingCase& c, const PricingInp
   // the address block while those last, so that the sheet keeps its length.
   // At level 1 the last of them stays with the address block: the foot every
   // page carries, a blank line's room below the lines however full they are.
-  P.GiveWay(kGapFirst, level == 1 ? kGapLast - 1 : kGapLast);
-  if (level == 1) P.Foot(kGapLast);
+  P.GiveWay(kGapFirst, level == 1 ? kGapLast : kFootBlank);
+  if (level == 1) P.Foot(kFootBlank);
   // Four blank lines and the lines behind three blanks, at 0.94 of their
   // natural height (59 lines at the natural 12-point height run past the
   // printable height of a letter page), as on the vacuum system data sheet.
@@ -469,7 +451,7 @@ platform::TemplatePage QuotationSheetPage(const PricingCase& c, const PricingInp
   P.lead.assign(4, {" "});
   P.Style(1, kQuotationSheetLines, kPricingLine);
   P.Heading(kHeadingRule, kTitleBlank);
-  P.pitch = 0.94;
+  P.pitch = kSheetPitch;
   return P;
 }
 
@@ -503,38 +485,41 @@ enum FaxLine : std::size_t {
 platform::TemplatePage CoverFaxPage(const PricingCase& c, const PricingInputs& in, const PricingResult& r,
                                     const std::string& agent) {
   platform::TemplatePage P(kCoverFaxLines, kPricingWidth);
-  Put(P[kFaxTitleLine], 4, "URGENT - KESTROVA QUOTATION");
-  Put(P[kDateLine], 4, "DATE:");
-  Put(P[kDateLine], 45, "PAGE:");
-  Put(P[kDateLine], 54, "1 of");
+  PutTexts(P, {{kFaxTitleLine, 4, "URGENT - KESTROVA QUOTATION"},
+               {kDateLine, 4, "DATE:"},
+               {kDateLine, 45, "PAGE:"},
+               {kDateLine, 54, "1 of"},
+               {kToLine, 4, "TO:"},
+               {kToLine, 45, "EG NO:"},
+               {kFaxLine, 4, "FAX:"},
+               {kFaxLine, 45, "SUBJECT:"},
+               {kFromLine, 4, "FROM:"},
+               {kFromLine, 45, "ITEM:"}});
   Underscores(P[kDateLine], 59, 61);
-  Put(P[kToLine], 4, "TO:");
-  Put(P[kToLine], 45, "EG NO:");
-  Put(P[kFaxLine], 4, "FAX:");
-  Put(P[kFaxLine], 45, "SUBJECT:");
-  Put(P[kFromLine], 4, "FROM:");
-  Put(P[kFromLine], 45, "ITEM:");
-  Underscores(P[kFaxRule], 2, 73);
+  P[kFaxRule] = Rule();
+  // The letter's lines end at the rule's end at the latest.
   const char* const first_paragraph[] = {
-      "Attached are copies of a Kestrova inquiry and quotation for a customer in",
-      "your territory.  Oxbrin is committed to turn around Kestrova inquiries",
+      "Attached are copies of a Kestrova inquiry and quotation for a customer",
+      "in your territory. Oxbrin is committed to turn around Kestrova inquiries",
       "within 48 hours or less.  The Group C Level 1 price is",
       "Subject to your sales contract with Oxbrin and based on your assessment",
       "of the customer and sales situation, discount the price as appropriate",
       "but not below level 2.  Please fill in the price to be quoted on the",
       "data sheet and transmit as soon as possible."};
-  for (std::size_t i = 0; i < std::size(first_paragraph); ++i) Put(P[kFirstParagraph + i], 2, first_paragraph[i]);
-  Underscores(P[kPriceTextLine], 57, 73);
-  Put(P[kSecondParagraph], 2, "If you have any questions or require additional information, please");
-  Put(P[kSecondParagraphEnd], 2, "contact me.");
-  Put(P[kSincerelyLine], 33, "Sincerely,");
-  const std::string signature[] = {Upper(c.CompanyHeading), c.FaxSenderName, c.FaxSenderTitle};
-  for (std::size_t i = 0; i < std::size(signature); ++i) Put(P[kSignatureEnd - 2 + i], 33, signature[i]);
+  for (std::size_t i = 0; i < std::size(first_paragraph); ++i) PutText(P[kFirstParagraph + i], first_paragraph[i], 2);
+  Underscores(P[kPriceTextLine], 57, kSheetRuleEnd);
+  PutText(P[kSecondParagraph], "If you have any questions or require additional information, please", 2);
+  PutText(P[kSecondParagraphEnd], "contact me.", 2);
+  PutText(P[kSincerelyLine], "Sincerely,", 33);
+  const std::string signature[] = {platform::Upper(c.CompanyHeading), c.FaxSenderName, c.FaxSenderTitle};
+  for (std::size_t i = 0; i < std::size(signature); ++i) PutText(P[kSignatureEnd - 2 + i], signature[i], 33);
 
   PlaceTextBefore(P[kDateLine], c.Date, 11, 45);  // "PAGE:"
+  // The price ends in the first column after the field's underscores: its
+  // "." closes the sentence.
   if (r.Complete) {
     const double price = static_cast<double>(r.TotalCost) * 1.65;
-    PlaceText(1, P[kPriceTextLine], "$" + platform::Trim(FormatFixed(price, 12.0)) + ".", 74);
+    PlaceText(1, P[kPriceTextLine], "$" + platform::Trim(FormatFixed(price, 12.0)) + ".", kSheetRuleEnd + 1);
   }
   // The texts of the head: each stops two blanks short of the label after
   // it, or at the rule's end, and what is longer goes on in the lines below
@@ -604,10 +589,10 @@ PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInp
   return out;
 }
 
-PricingCase PricingCaseFromDesign(const jetui::JetDocument& doc, const std::string& date) {
+PricingCase PricingCaseFromDesign(const jetui::JetDocument& doc, const platform::PrintContext& context) {
   const design::DesignModel& m = doc.Design();
   const jetui::JetInputRecord& rec = doc.JetInput;
-  const shell::InstallationSettings& s = shell::Settings();
+  const platform::InstallationTexts& s = context.installation;
   PricingCase c;
   c.CompanyHeading = s.CompanyHeading;
   c.AddressBlock = s.CompanyAddressBlock;
@@ -615,7 +600,7 @@ PricingCase PricingCaseFromDesign(const jetui::JetDocument& doc, const std::stri
   c.ConditionsOfSaleForm = s.ConditionsOfSaleForm;
   c.FaxSenderName = s.FaxSenderName;
   c.FaxSenderTitle = s.FaxSenderTitle;
-  c.Date = date;
+  c.Date = context.date;
   c.Item = platform::Trim(rec.txtHeadingInput(0));
   c.Description = platform::Trim(rec.txtHeadingInput(1));
   c.Engineer = platform::Trim(rec.txtHeadingInput(2));

@@ -151,7 +151,7 @@ PricingRunOutcome RunPricing(Int16 level, const PricingCase& c, const PricingInp
                              const platform::PrintContext& context, const PriceData& prices = PriceTables());
 
 // The case of a design document: its design model, input record, component
-// strip and file title, with the installation settings, dated `date`.
-PricingCase PricingCaseFromDesign(const jetui::JetDocument& doc, const std::string& date);
+// strip and file title, with the context's installation texts and date.
+PricingCase PricingCaseFromDesign(const jetui::JetDocument& doc, const platform::PrintContext& context);
 
 }  // namespace reports

@@ -1,7 +1,6 @@
 #include "reports/quotation_request.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <span>
 #include <string_view>
@@ -23,11 +22,6 @@ using platform::PlaceTextWithin;
 
 namespace {
 
-constexpr int kWidth = 76;
-// The last column of the page's rules (the one under the sender block and
-// those of the input block): every text of the addressee and sender block
-// and of the case heading ends there.
-constexpr int kRuleEnd = 71;
 // The labels of the addressee and sender block's right-hand column, and how
 // far left they may move to keep a long value on one line.
 constexpr int kRightColumn = 53;
@@ -99,7 +93,7 @@ std::string CurveText(double v) {
 
 }  // namespace
 
-void PlaceSenderBlock(TemplatePage& L, const QuotationCase& c) {
+void PlaceSenderBlock(platform::TemplatePage& L, const QuotationCase& c) {
   L[kToLine] = From(4, "To:");
   L[kAttentionLine] = From(4, "Attention:");
   L[kAddresseeGap] = Blank();
@@ -119,7 +113,8 @@ void PlaceSenderBlock(TemplatePage& L, const QuotationCase& c) {
   int shift = 0;
   for (const std::span<const RightField> fields : {std::span<const RightField>(addressee), std::span<const RightField>(sender)}) {
     for (const RightField& f : fields) {
-      const int over = platform::TextColumns(platform::Trim(f.value)) - (kRuleEnd - (kRightColumn + f.offset) + 1);
+      const int over =
+          platform::TextColumns(platform::Trim(f.value)) - (kRequestRuleEnd - (kRightColumn + f.offset) + 1);
       shift = std::max(shift, std::min(over, kRightColumnShift));
     }
   }
@@ -129,7 +124,7 @@ void PlaceSenderBlock(TemplatePage& L, const QuotationCase& c) {
   for (std::size_t i = 0; i < 2; ++i) {
     std::string& line = L[kToLine + i];
     PlaceText(-1, line, addressee[i].label, label_col);
-    PlaceTextWithin(-1, line, addressee[i].value, label_col + addressee[i].offset, kRuleEnd);
+    PlaceTextWithin(-1, line, addressee[i].value, label_col + addressee[i].offset, kRequestRuleEnd);
     PlaceTextBefore(line, i == 0 ? c.AddresseeCompany : c.AddresseeDepartment, 16, label_col);
   }
 
@@ -149,7 +144,7 @@ void PlaceSenderBlock(TemplatePage& L, const QuotationCase& c) {
   std::size_t right_rows = 0;
   const int value_col = label_col + 6;
   for (const RightField& f : sender) {
-    const std::vector<std::string> parts = WrapText(f.value, kRuleEnd - value_col + 1);
+    const std::vector<std::string> parts = WrapText(f.value, kRequestRuleEnd - value_col + 1);
     PlaceText(-1, row(right_rows), f.label, label_col);
     for (const std::string& part : parts) PlaceText(-1, row(right_rows++), part, value_col);
   }
@@ -159,7 +154,7 @@ void PlaceSenderBlock(TemplatePage& L, const QuotationCase& c) {
     // right-hand column, to the rule below it.
     std::vector<int> rooms;
     for (std::size_t k = r; k < right_rows; ++k) rooms.push_back(label_col - 3 - kSenderColumn + 1);
-    rooms.push_back(kRuleEnd - kSenderColumn + 1);
+    rooms.push_back(kRequestRuleEnd - kSenderColumn + 1);
     const std::string& value = c.UserInfo[static_cast<std::size_t>(i)];
     for (const std::string& part : platform::WrapTextInRooms(platform::Trim(value), rooms))
       PlaceText(-1, row(r++), part, kSenderColumn);
@@ -171,7 +166,7 @@ void PlaceSenderBlock(TemplatePage& L, const QuotationCase& c) {
   // of its field as it needs.
   std::vector<std::string> email = {From(4, "Email:")};
   if (!platform::Trim(c.UserInfo[6]).empty()) {
-    const std::vector<std::string> parts = WrapText(c.UserInfo[6], kRuleEnd - kSenderColumn + 1);
+    const std::vector<std::string> parts = WrapText(c.UserInfo[6], kRequestRuleEnd - kSenderColumn + 1);
     PlaceText(-1, email.front(), parts.front(), kSenderColumn);
     for (std::size_t k = 1; k < parts.size(); ++k) email.push_back(From(kSenderColumn, parts[k]));
   }
@@ -182,16 +177,10 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c) { return 
 
 namespace {
 
-// A line of figure fields from column 4, ending at the rule at the latest;
-// what does not fit goes on below it.
-void SetFigures(TemplatePage& L, std::size_t n, const std::string& lead, const std::vector<FigureField>& fields) {
-  L.Set(n, FigureLines(lead, fields, 4, kRuleEnd));
-}
-
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // The fixed lines of the template.
-void RequestTemplate(TemplatePage& L, const QuotationCase& c) {
+void RequestTemplate(platform::TemplatePage& L, const QuotationCase& c) {
   L[kCondenserTypeLine] = std::string(kWideWidth, ' ');
   // The company line stands centred over the page like the sheet's.
   RequestHeading(L, {kCompanyLine, kTitleLine, kPleaseLine, kItemLine, kDescriptionLine, kMainInputTitle, kUnitsLine},
@@ -226,21 +215,22 @@ void RequestTemplate(TemplatePage& L, const QuotationCase& c) {
 }
 
 // The main inputs, each as typed in both columns, and the costs.
-void MainInputBlock(TemplatePage& L, const QuotationCase& c) {
+void MainInputBlock(platform::TemplatePage& L, const QuotationCase& c) {
   PlaceText(-1, L[kUnitsLine], c.Metric ? "Metric" : "Standard", 17);
   static const char* const kInputs[8] = {"Suction Pressure", "Suction Temp", "Discharge Pressure",
                                          "Motive Pressure", "Motive Temp (0=D&S)", "Cooling/Seal Water Inlet Temp",
                                          "Maximum Water Outlet Temp", "Overall Fouling Factor"};
   for (std::size_t i = 0; i < 8; ++i) {
     const double spec = i == 7 ? 12.4 : 12.2;
-    SetFigures(L, kFirstInputLine + i, "",
-               InputColumnsFields(kInputs[i], TrimmedFixed(Num(c.Input[i]), spec), TrimmedFixed(Num(c.InputA[i]), spec)));
+    const std::vector<FigureField> fields =
+        InputColumnsFields(kInputs[i], TrimmedFixed(Num(c.Input[i]), spec), TrimmedFixed(Num(c.InputA[i]), spec));
+    SetFigures(L, kFirstInputLine + i, "", fields, kRequestRuleEnd);
   }
   for (std::size_t i = 0; i < 3; ++i) PlaceText(-1, L[kFirstCostLine + i], FormatFixed(Num(c.Cost[i]), 12.2), 58);
 }
 
 // The design options.
-void OptionsBlock(TemplatePage& L, const QuotationCase& c) {
+void OptionsBlock(platform::TemplatePage& L, const QuotationCase& c) {
   std::string& type = L[kCondenserTypeLine];
   if (c.CondenserType == 0) PlaceText(-1, type, "(shell side condensing)", 26);
   if (c.CondenserType == 1) PlaceText(-1, type, "(tube side condensing)", 26);
@@ -263,7 +253,7 @@ void OptionsBlock(TemplatePage& L, const QuotationCase& c) {
 // decimals) moves what follows right, as far as the page's width, and the
 // rest goes on in a line below. Then the non-condensible load, each figure in
 // the blanks before its unit.
-void LoadsBlock(TemplatePage& L, const QuotationCase& c) {
+void LoadsBlock(platform::TemplatePage& L, const QuotationCase& c) {
   for (std::size_t r = 0; r < 10; ++r) {
     const RequestRow& row = c.Rows[r];
     const double id = Num(row.Id);
@@ -300,12 +290,12 @@ void LoadsBlock(TemplatePage& L, const QuotationCase& c) {
              {{"NON-CONDENSIBLE LOAD:", 11, platform::Trim(LoadText(flow)), "(#/hr)", 1, 0, Blanks(11)},
               {"", 12, platform::Trim(LoadText(kg)), "(kg/h)", 1, 0, Blanks(12)},
               {"", 6, TrimmedFixed(flow > 0 && moles > 0 ? static_cast<float>(flow / moles) : 0.0, 6.0), " AV.MW", 1, 0,
-               Blanks(6)}});
+               Blanks(6)}}, kRequestRuleEnd);
 }
 
 // The design requirements: process side the shell side, water side the tube
 // side, each in both units; every figure in the blanks before its unit.
-void DesignRequirementsBlock(TemplatePage& L, const QuotationCase& c) {
+void DesignRequirementsBlock(platform::TemplatePage& L, const QuotationCase& c) {
   struct {
     std::size_t line;
     const char* label;
@@ -326,12 +316,12 @@ void DesignRequirementsBlock(TemplatePage& L, const QuotationCase& c) {
                {{d.label, first, value(c.Design, d.box), d.unit, 1, 0, Blanks(first)},
                 {"", 6, value(c.DesignA, d.box), d.unit_a, 1, 0, Blanks(6)},
                 {"", 8, value(c.Design, water_box), d.unit, 1, 0, Blanks(8)},
-                {"", 6, value(c.DesignA, water_box), d.unit_a, 1, 0, Blanks(6)}});
+                {"", 6, value(c.DesignA, water_box), d.unit_a, 1, 0, Blanks(6)}}, kRequestRuleEnd);
   }
 }
 
 // The materials and the construction codes.
-void MaterialsBlock(TemplatePage& L, const QuotationCase& c) {
+void MaterialsBlock(platform::TemplatePage& L, const QuotationCase& c) {
   PlaceText(1, L[kSuctionChamberLine], c.SuctionChamberMaterial, 42);
   PlaceText(1, L[kSteamNozzleLine], c.SteamNozzleMaterial, 42);
   PlaceText(1, L[kSteamChestLine], c.SteamChestMaterial, 42);
@@ -348,23 +338,23 @@ void MaterialsBlock(TemplatePage& L, const QuotationCase& c) {
 // The results: the system designation and the utilities, going on in lines
 // below their own where they need them, and the annual cost directly after
 // its "$".
-void ResultsBlock(TemplatePage& L, const QuotationCase& c) {
+void ResultsBlock(platform::TemplatePage& L, const QuotationCase& c) {
   L.Set(kDesignationLine, WrappedLines(L[kDesignationLine],
-                                       SystemDesignationLines(c.ComponentDesignations, kRuleEnd - 24 + 1), 24,
-                                       kRuleEnd));
+                                       SystemDesignationLines(c.ComponentDesignations, kRequestRuleEnd - 24 + 1), 24,
+                                       kRequestRuleEnd));
   // Water in use never reads as none, however little a condenser takes.
   const auto water = [](double v) { return platform::Trim(platform::FormatFixedNonZero(v, 12.0)); };
   SetFigures(L, kUtilitiesLine, "Utilities: ",
              {{"Steam", 8, TrimmedFixed(c.UtilSteam, 12.0), " #/hr,"},
               {" Water", 7, water(c.UtilWater), " gpm,"},
-              {" Electric", 6, TrimmedFixed(c.UtilPower, 12.0), " KWhr"}});
-  SetFigures(L, kAnnualCostLine, "", {AnnualCostField(TrimmedFixed(c.UtilAnnualCost, 12.0))});
+              {" Electric", 6, TrimmedFixed(c.UtilPower, 12.0), " KWhr"}}, kRequestRuleEnd);
+  SetFigures(L, kAnnualCostLine, "", {AnnualCostField(TrimmedFixed(c.UtilAnnualCost, 12.0))}, kRequestRuleEnd);
 }
 
 // The blocks a page break never parts: the case heading, and each block of
 // the inputs, loads, design requirements, materials and results with its
 // title.
-void KeepBlocksTogether(TemplatePage& L) {
+void KeepBlocksTogether(platform::TemplatePage& L) {
   L.KeepTogether(kPleaseLine, kDescriptionLine);
   L.KeepTogether(kMainInputTitle, kOptimizeLine);
   L.KeepTogether(kLoadInputTitle, kNonCondensibleLine);
@@ -375,11 +365,11 @@ void KeepBlocksTogether(TemplatePage& L) {
 
 }  // namespace
 
-TemplatePage BuildQuotationRequestPage(const QuotationCase& c) {
-  TemplatePage L(kRequestLines, kWidth);
+platform::TemplatePage BuildQuotationRequestPage(const QuotationCase& c) {
+  platform::TemplatePage L(kRequestLines, kTemplateWidth);
   RequestTemplate(L, c);
   PlaceSenderBlock(L, c);
-  PlaceRequestHeadingTexts(L, {c.Item, c.Date, c.Engineer, c.Description, c.FileTitle}, kRuleEnd);
+  PlaceRequestHeadingTexts(L, {c.Item, c.Date, c.Engineer, c.Description, c.FileTitle}, kRequestRuleEnd);
   MainInputBlock(L, c);
   OptionsBlock(L, c);
   LoadsBlock(L, c);
@@ -394,6 +384,7 @@ TemplatePage BuildQuotationRequestPage(const QuotationCase& c) {
   L.Style(kCompanyLine, kSenderRule, {12, false, "   "});
   L.Style(kSenderRule + 1, kRequestLines, {10, false, std::string(11, ' ')});
   L.Heading(kAddresseeGap, kTitleLine);
+  L.pitch = kSheetPitch;
   return L;
 }
 
@@ -407,28 +398,23 @@ std::string QuotationCopyText(const QuotationCase& c, const std::vector<std::str
 
 fs::path QuotationCopyPath(const std::string& design_file, const fs::path& usrfiles, const std::string& extension) {
   const fs::path p(design_file);
-  std::string ext = p.extension().string();
-  std::string want = extension;
-  auto upper = [](std::string s) {
-    for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return s;
-  };
-  if (design_file.empty() || upper(ext) != upper(want) || p.stem().empty()) {
-    return usrfiles / (extension == ".JET" ? "OUT.TXT" : "OUT" + upper(extension) + ".TXT");
+  const std::string want = platform::Upper(extension);
+  if (design_file.empty() || platform::Upper(p.extension().string()) != want || p.stem().empty()) {
+    return usrfiles / (extension == ".JET" ? "OUT.TXT" : "OUT" + want + ".TXT");
   }
   // A system design's copy takes ".TXT" in place of ".JET"; another kind of
   // case keeps its extension in front of ".TXT", so the copies of a .JET and
   // a .QTC of one name never meet.
   fs::path copy = p;
-  if (upper(want) == ".JET") {
+  if (want == ".JET") {
     copy.replace_extension(".TXT");
   } else {
-    copy.replace_extension(upper(want) + ".TXT");
+    copy.replace_extension(want + ".TXT");
   }
   return copy;
 }
 
-void DrawQuotationRequestPage(platform::PageDevice& device, const TemplatePage& page) {
+void DrawQuotationRequestPage(platform::PageDevice& device, const platform::TemplatePage& page) {
   platform::PrintPage(device, page);
 }
 

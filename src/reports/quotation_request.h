@@ -82,14 +82,14 @@ std::vector<std::string> BuildQuotationRequest(const QuotationCase& c);
 // loads, design requirements, materials and results with its title). A
 // following page repeats the blank line, the company line, the title, and
 // the addressee with the date, to the blank line under them (lines 1 to 6).
-TemplatePage BuildQuotationRequestPage(const QuotationCase& c);
+platform::TemplatePage BuildQuotationRequestPage(const QuotationCase& c);
 
 // The addressee and sender block, on lines 4 to 12 of a request's page
 // (the rule under it on line 12), from the case's addressee, date and
 // sender: a sender's value that does not fit its field goes on in the lines
 // below it in its column, and the block grows by the lines it needs (below
 // lines 10 and 11). The thermo-compressor's request prints the same block.
-void PlaceSenderBlock(TemplatePage& page, const QuotationCase& c);
+void PlaceSenderBlock(platform::TemplatePage& page, const QuotationCase& c);
 
 // The text copy's bytes: a blank line, the page lines behind three blanks,
 // a blank line and the address block, every line ended by CR LF.
@@ -110,7 +110,7 @@ inline constexpr const char* kRequestError = "Error printing input data!  ";
 // Draws the page (platform::PrintPage): on one page where its lines need
 // not come closer than 0.9 of their height, else on as many pages as it
 // takes. The printout ends the job.
-void DrawQuotationRequestPage(platform::PageDevice& device, const TemplatePage& page);
+void DrawQuotationRequestPage(platform::PageDevice& device, const platform::TemplatePage& page);
 
 // A request printed as the print job of `names` on the device `context`
 // opens, drawn by `draw` (platform::RunPrintout), with its text copy `copy`

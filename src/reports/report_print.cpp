@@ -7,15 +7,15 @@
 namespace reports {
 
 platform::PrintoutOutcome PrintDataSheet(const jetui::JetDocument& doc, const platform::PrintContext& context) {
-  const TemplatePage page = BuildDataSheetPage(DataSheetCaseFromDesign(doc, context.date));
+  const platform::TemplatePage page = BuildDataSheetPage(DataSheetCaseFromDesign(doc, context));
   return platform::RunPrintout(context, {kDataSheetJob, kDataSheetError, "specification sheet"},
                                [&page](platform::PageDevice& device) { DrawDataSheetPage(device, page); });
 }
 
 platform::PrintoutOutcome PrintQuotationRequest(const jetui::JetDocument& doc,
                                                 const platform::PrintContext& context) {
-  const QuotationCase c = QuotationCaseFromDesign(doc, context.date, context.user_info);
-  const TemplatePage page = BuildQuotationRequestPage(c);
+  const QuotationCase c = QuotationCaseFromDesign(doc, context);
+  const platform::TemplatePage page = BuildQuotationRequestPage(c);
   return PrintRequestWithCopy(context, {kQuotationRequestJob, kRequestError, "quotation request"},
                               QuotationCopyPath(doc.JetFileName, context.user_folder),
                               QuotationCopyText(c, page.Lines()),

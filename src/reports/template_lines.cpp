@@ -156,6 +156,11 @@ std::vector<std::string> FigureLines(const std::string& lead, const std::vector<
   return lines;
 }
 
+void SetFigures(platform::TemplatePage& page, std::size_t n, const std::string& lead,
+                const std::vector<FigureField>& fields, int rule_end) {
+  page.Set(n, FigureLines(lead, fields, 4, rule_end));
+}
+
 std::vector<FigureField> InputColumnsFields(const std::string& label, const std::string& standard,
                                             const std::string& metric) {
   const int underscores = std::max(1, 35 - platform::TextColumns(label));
@@ -223,13 +228,13 @@ int RoomBefore(int label) { return label - 3 - kHeadingTextColumn + 1; }
 
 }  // namespace
 
-void SetLineFields(TemplatePage& page, std::size_t n, const std::vector<platform::LineField>& fields) {
+void SetLineFields(platform::TemplatePage& page, std::size_t n, const std::vector<platform::LineField>& fields) {
   std::vector<std::string> lines = {page[n]};
   platform::PlaceLineFields(lines, 0, fields);
   page.Set(n, lines);
 }
 
-void PlaceSheetHeadingTexts(TemplatePage& page, const HeadingTexts& texts, int rule_end) {
+void PlaceSheetHeadingTexts(platform::TemplatePage& page, const HeadingTexts& texts, int rule_end) {
   const int right = rule_end - kHeadingValueColumn + 1;
   // Nothing stands beside the lines a text from column 17 goes on in: they
   // run to the rule.
@@ -242,7 +247,7 @@ void PlaceSheetHeadingTexts(TemplatePage& page, const HeadingTexts& texts, int r
   SetLineFields(page, 8, {{texts.description, kHeadingTextColumn, RoomBefore(file_label), -1, false, below}});
 }
 
-void PlaceRequestHeadingTexts(TemplatePage& page, const HeadingTexts& texts, int rule_end) {
+void PlaceRequestHeadingTexts(platform::TemplatePage& page, const HeadingTexts& texts, int rule_end) {
   // The item's lines keep clear of the engineer's beside them; the
   // description's run to the rule below its first.
   SetLineFields(page, 14,

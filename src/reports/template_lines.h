@@ -1,6 +1,8 @@
-// The lines of the printed templates (the data sheet, the quotation request
-// and the thermo-compressor's two): fixed-width lines of 76 columns whose
-// texts stand at given columns, counted from 1.
+// The lines of the printed templates (the specification sheets, the
+// quotation requests and the pricing pages): fixed-width lines of 76
+// columns whose texts stand at given columns, counted from 1, each set with
+// the one way of placing a text at a column (platform::PutText and
+// platform::PlaceText).
 #pragma once
 
 #include <algorithm>
@@ -15,10 +17,20 @@
 
 namespace reports {
 
-// The page model every template page is built on.
-using platform::TemplatePage;
-
 inline constexpr int kTemplateWidth = 76;
+
+// The two shapes of template page, by where their rules end; every text of
+// a page's right-hand column ends there at the latest. A sheet (the
+// specification sheets and the pricing pages) has its rules from column 2
+// to kSheetRuleEnd (Rule()); a quotation request has the rules of its
+// sender and input blocks end at kRequestRuleEnd.
+inline constexpr int kSheetRuleEnd = 73;
+inline constexpr int kRequestRuleEnd = 71;
+
+// The share of their natural height the lines of a page of some sixty
+// template lines are set apart at, so that it stays on a letter page: 59
+// lines at the natural 12-point height run past its printable height.
+inline constexpr double kSheetPitch = 0.94;
 
 // A figure as FormatFixed writes it, without the blanks in front.
 inline std::string TrimmedFixed(double v, double spec) { return platform::Trim(platform::FormatFixed(v, spec)); }
@@ -30,20 +42,40 @@ inline std::string Blank(int width = kTemplateWidth) { return std::string(static
 // (and cut there).
 inline std::string From(int col, const std::string& text, int width = kTemplateWidth) {
   std::string line = Blank(width);
-  line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
-  line.resize(static_cast<std::size_t>(width), ' ');
+  platform::PutText(line, text, col);
   return line;
+}
+
+// Underscores from column `first` to `last` on `line`: a field to fill in.
+inline void Underscores(std::string& line, int first, int last) {
+  platform::PutText(line, std::string(static_cast<std::size_t>(std::max(0, last - first + 1)), '_'), first);
+}
+
+// A fixed text of a template: its line, the column it starts at and the
+// text.
+struct FixedText {
+  std::size_t line;
+  int column;
+  std::string text;
+};
+// Puts each text on its line of `page` from its column (platform::PutText).
+inline void PutTexts(platform::TemplatePage& page, const std::vector<FixedText>& texts) {
+  for (const FixedText& t : texts) platform::PutText(page[t.line], t.text, t.column);
 }
 
 // A label followed by underscores up to column `last`, from column 4.
 inline std::string Underlined(const std::string& text, int last = 71, int width = kTemplateWidth) {
-  std::string s = text;
-  while (static_cast<int>(s.size()) + 3 < last) s += '_';
-  return From(4, s, width);
+  std::string line = From(4, text, width);
+  Underscores(line, 4 + platform::TextColumns(text), last);
+  return line;
 }
 
-// The rule of 72 underscores from column 2.
-inline std::string Rule() { return From(2, std::string(72, '_')); }
+// A sheet's rule: underscores from column 2 to the rules' end.
+inline std::string Rule() {
+  std::string line = Blank();
+  Underscores(line, 2, kSheetRuleEnd);
+  return line;
+}
 
 // The "File:" field of a page heading: the label at column 55 and the
 // design file's name (platform::FileTitleStem) from column 61, ending no
@@ -68,7 +100,7 @@ inline int PlaceFileField(std::string& line, const std::string& file_title, int 
 // The heading of a specification sheet in lines 3 to 11 of `L`: the company
 // heading, the sheet's title from column `title_col`, the labels of the
 // header fields and the rule under them (`L` a vector of lines or a
-// TemplatePage).
+// platform::TemplatePage).
 template <typename Page>
 void SheetHeading(Page& L, const std::string& company, int title_col, const std::string& title) {
   platform::PlaceText(0, L[3], company, 36);
@@ -90,8 +122,8 @@ struct RequestHeadingLines {
 // page, the title from column `title_col`, "Please provide a <what>
 // quotation based on the following:", the labels of the case heading, the
 // main input's title and the labels of its units line.
-inline void RequestHeading(TemplatePage& L, const RequestHeadingLines& at, const std::string& company, int title_col,
-                           const std::string& title, const std::string& what) {
+inline void RequestHeading(platform::TemplatePage& L, const RequestHeadingLines& at, const std::string& company,
+                           int title_col, const std::string& title, const std::string& what) {
   platform::PlaceText(0, L[at.company], company, 36);
   L[at.title] = From(title_col, title);
   L[at.please] = From(4, "Please provide a " + what + " quotation based on the following:");
@@ -177,6 +209,10 @@ FigureField AnnualCostField(const std::string& cost);
 // Returns the line and the lines it goes on in, each `width` wide.
 std::vector<std::string> FigureLines(const std::string& lead, const std::vector<FigureField>& fields, int column,
                                      int last, int width = kTemplateWidth);
+// Line n of `page` as FigureLines sets `lead` and `fields` from column 4 up
+// to `rule_end`, and the lines it goes on in below it.
+void SetFigures(platform::TemplatePage& page, std::size_t n, const std::string& lead,
+                const std::vector<FigureField>& fields, int rule_end);
 
 // `line` with the text `parts` (its lines, each at most as wide as the
 // field) placed from `column`, ending no later than `last`: the first part
@@ -220,16 +256,16 @@ struct HeadingTexts {
 // not fit its room goes on in lines below its own, in its column
 // (platform::PlaceLineFields), those of a text from column 17 up to
 // `rule_end`; a text that fits prints whole.
-void PlaceSheetHeadingTexts(TemplatePage& page, const HeadingTexts& texts, int rule_end);
+void PlaceSheetHeadingTexts(platform::TemplatePage& page, const HeadingTexts& texts, int rule_end);
 
 // The same for a quotation request's heading: the item from column 17 and
 // the engineer from column 61 on line 14 (the item's lines below its first
 // keep its room, beside the engineer's), the description and the "File:"
 // field on line 15 (the date stands in the sender block).
-void PlaceRequestHeadingTexts(TemplatePage& page, const HeadingTexts& texts, int rule_end);
+void PlaceRequestHeadingTexts(platform::TemplatePage& page, const HeadingTexts& texts, int rule_end);
 
 // Line n of `page` with the fields placed on it as platform::PlaceLineFields
 // places them, and the lines they go on in below it.
-void SetLineFields(TemplatePage& page, std::size_t n, const std::vector<platform::LineField>& fields);
+void SetLineFields(platform::TemplatePage& page, std::size_t n, const std::vector<platform::LineField>& fields);
 
 }  // namespace reports

@@ -17,7 +17,6 @@
 #include "shell/help_topics.h"
 #include "platform/program_paths.h"
 #include "shell/registration.h"
-#include "shell/settings.h"
 #include "shell/window_switching.h"
 
 namespace shell {
@@ -119,9 +118,9 @@ bool frmUserData::cmdDone_Click() {
 }
 
 void frmUserData::cmdRegister_Click() {
-  const RegistrationRecord record{BoxTexts(), Settings()};
+  const UserInfoFields sender = BoxTexts();
   PrintDocument(kRegisterCommand, *this,
-                [&record](const platform::PrintContext& context) { return PrintRegistrationRequest(record, context); });
+                [&sender](const platform::PrintContext& context) { return PrintRegistrationRequest(sender, context); });
   cmdDone_Click();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The base of the program's windows. It gives every window the shared
 // placement (applied when the window is activated, saved when it is
-// deactivated or resized), the old activation event, Enter on a focused
-// button pressing it, the keys of its option groups, the keyboard
+// deactivated or resized), the old platform's activation event, Enter on a
+// focused button pressing it, the keys of its option groups, the keyboard
 // conventions of the input windows (and the access key guard: an Alt chord
 // that is no access key types nothing) and the rule that a window is hidden
 // rather than destroyed when the user closes it.
@@ -35,22 +35,20 @@ class KWindow : public QWidget {
   // key presses before its controls: Enter elsewhere moves to the next field
   // and is swallowed, Down and Up move to the next and previous field.
   void SetKeyboardConventions(bool on) { keyboard_conventions_ = on; }
-  bool KeyboardConventions() const { return keyboard_conventions_; }
   // Which fields Enter and the Up and Down arrows move between (every
   // field unless told). In every window, on an option button Left and
   // Right choose the previous and next option of its group and Up and Down
   // move between the fields (ApplyOptionKeys).
   void SetFieldWalk(FieldWalk walk) { field_walk_ = walk; }
-  FieldWalk FieldWalkOf() const { return field_walk_; }
 
   // Names the window as its constructor does first: its object name (the
   // old form name), its caption and the help topic F1 opens in it.
   void SetIdentity(const char* name, const QString& caption, int help_topic);
 
  protected:
-  // The activation of the old windows: runs once each time the window is
-  // opened (shown), before it is on the screen. The base applies the shared
-  // placement; windows that override it call the base.
+  // The activation of the old platform's windows: runs once each time the
+  // window is opened (shown), before it is on the screen. The base applies the
+  // shared placement; windows that override it call the base.
   virtual void FormActivate();
   // Runs when another window becomes active (not when a modal box opens
   // over this one); the base saves the placement.

@@ -2,14 +2,17 @@
 // The common page frame of the tool printouts: a header with the company
 // line, the centred title and the file and date line, and a footer with the
 // company's address block one inch above the bottom of the page. Every tool
-// page starts from ToolPage, which sets the header as the heading of a
-// platform::TemplatePage and the address block as its foot; the printout
-// adds its body lines and sets the page with platform::PrintPage, over as
-// many pages as it needs, each with the header and the address block.
+// page starts from ToolPage, which starts a platform::TemplatePage with the
+// header as its heading (PrintPageHeader) and gives it the address block as
+// its foot (PrintPageFooter); the printout adds its body lines and sets the
+// page with platform::PrintPage, over as many pages as it needs, each with
+// the header and the address block.
+#include <array>
 #include <cstddef>
 #include <string>
 
 #include "platform/page_device.h"
+#include "platform/printout.h"
 #include "platform/template_page.h"
 
 namespace shell {
@@ -23,26 +26,32 @@ inline constexpr double kFootAboveBottom = platform::kTwipsPerInch;
 // first line is line kPageHeaderLines + 1.
 inline constexpr std::size_t kPageHeaderLines = 6;
 
-// Adds the header's lines to `Page`, which has no lines yet, in "Courier New"
-// 12 point, and makes them its heading (the company line and the title its
-// short form).
-void PrintPageHeader(platform::TemplatePage& Page, const std::string& Title, const std::string& FileName,
-                     const std::string& DateText, const std::string& LeftText);
+// Starts a tool page with the frame's header: a page whose lines are the
+// header's, in "Courier New" 12 point, with `CompanyHeading` on the company
+// line, and whose heading, repeated on every following page, they are (the
+// company line and the title its short form). Nothing is printed here: the
+// printout adds its body and prints the page.
+platform::TemplatePage PrintPageHeader(const std::string& CompanyHeading, const std::string& Title,
+                                       const std::string& FileName, const std::string& DateText,
+                                       const std::string& LeftText);
 
-// Gives `Page` the company's address block as its foot, in "Courier New" 10
-// point one inch above the bottom of a page `PageHeight` twips high (its
-// first line one twip from the left edge, as the frame has always printed
-// it), on every page: a body that would reach it is set closer, never
-// below 0.9 of its height, or goes on to a following page.
-void PrintPageFooter(platform::TemplatePage& Page, double PageHeight);
+// Gives `Page` the frame's footer as its foot: `AddressBlock` in "Courier
+// New" 10 point one inch above the bottom of a page `PageHeight` twips high
+// (its first line one twip from the left edge, as the frame has always
+// printed it), on every page: a body that would reach it is set closer,
+// never below 0.9 of its height, or goes on to a following page. Nothing is
+// printed and no job ended here: platform::PrintPage sets the foot, and the
+// printout's runner (platform::RunPrintout) ends the job.
+void PrintPageFooter(platform::TemplatePage& Page, const std::array<std::string, 3>& AddressBlock,
+                     double PageHeight);
 
 // The page a tool printout starts from, for the device's portrait page (the
-// device is set to portrait twips): the header and the footer above, lines
-// at their natural height. The printout adds its body lines (Add, from line
-// kPageHeaderLines + 1, in the default "Courier New" 12 point) and prints
-// the page with platform::PrintPage.
-platform::TemplatePage ToolPage(platform::PageDevice& Device, const std::string& Title,
-                                const std::string& FileName, const std::string& DateText,
-                                const std::string& LeftText);
+// device is set to portrait twips): the header and the footer above, with
+// the context's date and installation texts, lines at their natural height.
+// The printout adds its body lines (Add, from line kPageHeaderLines + 1, in
+// the default "Courier New" 12 point) and prints the page with
+// platform::PrintPage.
+platform::TemplatePage ToolPage(platform::PageDevice& Device, const platform::PrintContext& Context,
+                                const std::string& Title, const std::string& FileName, const std::string& LeftText);
 
 }  // namespace shell

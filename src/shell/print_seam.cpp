@@ -3,6 +3,7 @@
 #include "platform/formatting.h"
 #include "platform/program_paths.h"
 #include "platform/qt_page_device.h"
+#include "shell/settings.h"
 
 namespace shell {
 
@@ -27,6 +28,7 @@ platform::PrintContext PrintSeam::PrintingContext() const {
   }
   context.date = PrintDate();
   if (user_info_) context.user_info = user_info_();
+  context.installation = Settings();
   return context;
 }
 

@@ -38,7 +38,8 @@ class PrintSeam {
   // The date a printout carries: the one given, else today's.
   std::string PrintDate() const;
   // What the window's printouts are given: its devices, its date, the user's
-  // folder and the user information.
+  // folder, the user information and the installation's texts as the
+  // settings hold them now.
   platform::PrintContext PrintingContext() const;
   // Makes `other` (a window this one opens) print where this one prints,
   // with its date, its user information and its price level, where this one

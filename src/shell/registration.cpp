@@ -53,9 +53,9 @@ std::string PadTo(std::string text, std::size_t columns) {
 // lines kept with its first) and the comment lines, kept with their title;
 // the address block is its foot. Every line at its natural height, or as
 // much closer as a one-page request needs.
-platform::TemplatePage RequestPage(const UserInfoFields& box, const InstallationSettings& settings,
+platform::TemplatePage RequestPage(const UserInfoFields& box, const platform::InstallationTexts& installation,
                                    const std::string& date_text) {
-  const auto& to = settings.RegistrationAddressee;
+  const auto& to = installation.RegistrationAddressee;
   platform::TemplatePage page;
   auto blank_lines = [&page](int n) {
     for (int i = 0; i < n; ++i) page.Add(kBlankLine);
@@ -64,7 +64,7 @@ platform::TemplatePage RequestPage(const UserInfoFields& box, const Installation
   blank_lines(2);
   platform::LineStyle bold;
   bold.bold = true;
-  page.Add(std::string(33, ' ') + settings.CompanyHeading, bold);
+  page.Add(std::string(33, ' ') + installation.CompanyHeading, bold);
   const std::size_t title = page.Add(std::string(32, ' ') + "Kestrova Registration", bold);
   blank_lines(2);
 
@@ -100,20 +100,20 @@ platform::TemplatePage RequestPage(const UserInfoFields& box, const Installation
   page.KeepTogether(comments, page.Count());
   page.Add(kBlankLine);
 
-  for (const std::string& line : settings.CompanyAddressBlock) page.foot.push_back({line, 10});
+  for (const std::string& line : installation.CompanyAddressBlock) page.foot.push_back({line, 10});
   page.pitch = 1.0;
   return page;
 }
 
 }  // namespace
 
-platform::PrintoutOutcome PrintRegistrationRequest(const RegistrationRecord& record,
+platform::PrintoutOutcome PrintRegistrationRequest(const UserInfoFields& sender,
                                                    const platform::PrintContext& context) {
   const auto draw = [&](platform::PageDevice& d) {
     // An error anywhere on the page stops the job with the request's own
     // message.
     try {
-      platform::PrintPage(d, RequestPage(record.Sender, record.Settings, context.date));
+      platform::PrintPage(d, RequestPage(sender, context.installation, context.date));
     } catch (const std::exception&) {
       throw platform::PrintoutError(platform::kErrInternal);
     }

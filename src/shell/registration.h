@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/printout.h"
-#include "shell/settings.h"
 #include "shell/user_info.h"
 
 namespace shell {
@@ -19,16 +18,11 @@ inline constexpr const char* kRegistrationPrintError =
 // The print job's name.
 inline constexpr const char* kRegistrationJob = "Kestrova Registration";
 
-// What the request prints: the sender's eight texts (company, address lines
-// 1 to 3, phone, fax, e-mail, user name) and the installation's addressee,
-// heading and address block.
-struct RegistrationRecord {
-  UserInfoFields Sender;
-  InstallationSettings Settings;
-};
-
-// Prints the request as the print job kRegistrationJob on the device the
-// context opens, with the context's date. A sender's text longer than its
+// Prints the request from `sender`, the eight texts of the window's boxes
+// (company, address lines 1 to 3, phone, fax, e-mail, user name), as the
+// print job kRegistrationJob on the device the context opens, with the
+// context's date and the installation's addressee, heading and address block
+// the context carries. A sender's text longer than its
 // room goes on in the lines below it; the page's lines are set closer where
 // they need, but never closer than 0.9 of their height: what does not fit
 // goes on to a following page with the request's heading and its address
@@ -38,7 +32,7 @@ struct RegistrationRecord {
 // nothing more; the outcome's failure is kRegistrationPrintError and the
 // error, and for a PDF that could not be written a line that says so and its
 // path.
-platform::PrintoutOutcome PrintRegistrationRequest(const RegistrationRecord& record,
+platform::PrintoutOutcome PrintRegistrationRequest(const UserInfoFields& sender,
                                                    const platform::PrintContext& context);
 
 }  // namespace shell

@@ -4,58 +4,20 @@
 // block of the printouts, the addressee of the registration request, the
 // About window's notices). They are read at start-up from a Key=Value text
 // file in pgmfiles/; every key missing from the file keeps its default.
-#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/installation_texts.h"
+
 namespace shell {
 
-struct InstallationSettings {
+// The installation's texts that printed pages carry are its
+// platform::InstallationTexts, which the print seam hands to every printout;
+// the others belong to the windows.
+struct InstallationSettings : platform::InstallationTexts {
   // Status line of the main window outside start-up.
   std::string BannerText = "Vacuum systems designed right.";
-  // Bold company line at the top of the printouts. The page frame centres
-  // an 18-character heading on 80 columns.
-  std::string CompanyHeading = "Oxbrin Corporation";
-  // Three lines of company address at the foot of the printouts.
-  std::array<std::string, 3> CompanyAddressBlock = {
-      "Oxbrin Corporation  *  410 Millrace Road  *  Harlow Falls, OH 44999",
-      "Phone (555) 014-2270  *  Fax (555) 014-2279",
-      "Vacuum ejectors, condensers and liquid ring pump systems"};
-  // The company's contact details in the title block of the process flow
-  // diagram.
-  std::string CompanyName = "Oxbrin Corporation";
-  std::string CompanyStreet = "410 Millrace Road";
-  std::string CompanyTown = "Harlow Falls";
-  std::string CompanyState = "OH";
-  std::string CompanyPostalCode = "44999";
-  std::string CompanyTelephone = "(555) 014-2270";
-  std::string CompanyFax = "(555) 014-2279";
-  std::string CompanyEmail = "sales@oxbrin.example";
-  std::string CompanyWebsite = "www.oxbrin.example";
-  // Addressee of the registration request.
-  struct Addressee {
-    std::string Organisation = "Oxbrin Corporation";
-    std::string Fax = "(555) 014-2279";
-    std::string Department = "Software Registration";
-    std::array<std::string, 4> MailingAddress = {
-        "Oxbrin Corporation", "Attn: Software Registration", "410 Millrace Road",
-        "Harlow Falls, OH 44999"};
-    bool operator==(const Addressee&) const = default;
-  } RegistrationAddressee;
-  // Addressee of the quotation requests (the "To:" and "Attention:" lines).
-  struct RequestAddressee {
-    std::string Company = "Oxbrin Corporation";
-    std::string Fax = "(555) 014-2279";
-    std::string Department = "Applications Engineering";
-    bool operator==(const RequestAddressee&) const = default;
-  } QuotationAddressee;
-  // The pricing printouts: where the prices are ex works, the number of the
-  // conditions-of-sale form, and the sender of the quotation cover fax.
-  std::string WorksLocation = "Harlow Falls, Ohio";
-  std::string ConditionsOfSaleForm = "OX-114";
-  std::string FaxSenderName = "Jules R. Hartwell";
-  std::string FaxSenderTitle = "Manager, Sales Support";
   // The About window's two text boxes.
   std::string UsageNotice =
       "This program gives preliminary designs for budget and planning purposes. "

@@ -161,8 +161,8 @@ void EnterToTab(int& KeyAscii, FieldWalk walk = FieldWalk::kEveryField);
 // one; every other key (Page Up 33, Page Down 34 ...) does nothing. The key
 // is not consumed.
 void ArrowToTab(int KeyCode, FieldWalk walk = FieldWalk::kEveryField);
-// The old key code of a Qt key (Up 38, Down 40, Page Up 33, Page Down 34,
-// Enter 13); 0 for keys the conventions do not use.
+// The old platform's key code of a Qt key (Up 38, Down 40, Page Up 33, Page
+// Down 34, Enter 13); 0 for keys the conventions do not use.
 int OldKeyCode(int qt_key);
 // Both conventions for one key press; returns true when the key is
 // swallowed (Enter).

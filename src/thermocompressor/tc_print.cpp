@@ -21,7 +21,6 @@
 #include "platform/common_routines.h"
 #include "platform/formatting.h"
 #include "platform/program_paths.h"
-#include "shell/settings.h"
 #include "thermocompressor/tc_document.h"
 
 namespace thermocompressor {
@@ -29,22 +28,14 @@ namespace thermocompressor {
 namespace fs = std::filesystem;
 using reports::Blank;
 using reports::From;
+using reports::kRequestRuleEnd;
+using reports::kSheetRuleEnd;
 using reports::Rule;
 using reports::Underlined;
 using platform::FormatFixed;
 using platform::PlaceText;
 
 namespace {
-
-// At the natural line height a page of 53 lines at 12 point and 6 at 10
-// point runs about half an inch past the printable height of a letter page;
-// every line is set at 0.94 of it, as on the system's sheets.
-constexpr double kPitch = 0.94;
-
-// The last column of the sheet's rules and of the request's: the heading's
-// right-hand texts end there.
-constexpr int kSheetRuleEnd = 73;
-constexpr int kRequestRuleEnd = 71;
 
 // The sheet's template lines by their numbers, from 1 (line 1 is never
 // printed); the case heading of lines 3 to 8 is the system sheet's.
@@ -132,7 +123,7 @@ std::vector<platform::PageLine> Foot(const std::array<std::string, 3>& address) 
 // `count` blank lines from line `first` of a page, over the drawing's room
 // or above the foot, each giving way to a line the page's texts went on in,
 // so that a one-page document keeps its length.
-void RoomLines(reports::TemplatePage& L, std::size_t first, int count) {
+void RoomLines(platform::TemplatePage& L, std::size_t first, int count) {
   for (int i = 0; i < count; ++i) L[first + static_cast<std::size_t>(i)] = " ";
   L.Style(first, first + static_cast<std::size_t>(count) - 1, {});
   L.GiveWay(first, first + static_cast<std::size_t>(count) - 1);
@@ -140,8 +131,7 @@ void RoomLines(reports::TemplatePage& L, std::size_t first, int count) {
 
 }  // namespace
 
-TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date,
-                          const platform::UserInfoFields& user_info) {
+TCPrintCase TCPrintCaseOf(const TCDocument& doc, const platform::PrintContext& context) {
   TCPrintCase c;
   c.Input = doc.TCInput;
   c.InputArray = doc.TCData.TCInputArray;
@@ -149,21 +139,21 @@ TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date,
   c.FileTitle = doc.TCData.TCFileTitle;
   c.Res = doc.TCStageRes;
   c.Designation = doc.TCStageModel;
-  const shell::InstallationSettings& s = shell::Settings();
+  const platform::InstallationTexts& s = context.installation;
   c.CompanyHeading = s.CompanyHeading;
   c.AddressBlock = s.CompanyAddressBlock;
   c.AddresseeCompany = s.QuotationAddressee.Company;
   c.AddresseeFax = s.QuotationAddressee.Fax;
   c.AddresseeDepartment = s.QuotationAddressee.Department;
-  c.UserInfo = user_info;
-  c.Date = date;
+  c.UserInfo = context.user_info;
+  c.Date = context.date;
   return c;
 }
 
 namespace {
 
-reports::TemplatePage SpecSheetPage(const TCPrintCase& c) {
-  reports::TemplatePage L(kTCSheetLines + kTCSheetDrawingRoomLines, kTCPageWidth);
+platform::TemplatePage SpecSheetPage(const TCPrintCase& c) {
+  platform::TemplatePage L(kTCSheetLines + kTCSheetDrawingRoomLines, kTCPageWidth);
   // The template.
   reports::SheetHeading(L, c.CompanyHeading, 18, "THERMO COMPRESSOR SPECIFICATION SHEET");
   L[kConditionsRule] = Rule();
@@ -217,9 +207,9 @@ reports::TemplatePage SpecSheetPage(const TCPrintCase& c) {
       }
       figure = FormatFixed(converted, 12.2);
     }
-    L.Set(v.line,
-          reports::FigureLines("", {{v.label, 62 - platform::TextColumns(v.label), platform::Trim(figure), "  " + unit}},
-                               4, kSheetRuleEnd));
+    reports::SetFigures(L, v.line, "",
+                        {{v.label, 62 - platform::TextColumns(v.label), platform::Trim(figure), "  " + unit}},
+                        kSheetRuleEnd);
   }
 
   // Materials and code.
@@ -241,15 +231,14 @@ reports::TemplatePage SpecSheetPage(const TCPrintCase& c) {
   L.FigureTitle(kDrawingTitleBlank);
   L.Heading(kSheetHeadingRule, kSheetTitleBlank);
   L.foot = Foot(c.AddressBlock);
-  L.pitch = kPitch;
+  // At the sheets' pitch: the lines and the foot's at their natural height
+  // run about half an inch past the printable height of a letter page.
+  L.pitch = reports::kSheetPitch;
   return L;
 }
 
-reports::TemplatePage QuotationRequestPage(const TCPrintCase& c) {
-  reports::TemplatePage L(kTCRequestLines + kTCRequestBlankLines, kTCPageWidth);
-  auto figures = [&](std::size_t n, const std::vector<reports::FigureField>& fields) {
-    L.Set(n, reports::FigureLines("", fields, 4, kRequestRuleEnd));
-  };
+platform::TemplatePage QuotationRequestPage(const TCPrintCase& c) {
+  platform::TemplatePage L(kTCRequestLines + kTCRequestBlankLines, kTCPageWidth);
   // The company line stands centred over the page, as on every other page.
   reports::RequestHeading(L,
                           {kRequestCompanyLine, kRequestTitleLine, kPleaseLine, kRequestItemLine,
@@ -274,13 +263,15 @@ reports::TemplatePage QuotationRequestPage(const TCPrintCase& c) {
     return platform::Trim(FormatFixed(platform::LeadingNumber(box), 12.2));
   };
   for (int i = 0; i <= 5; ++i) {
-    figures(kFirstInputLine + static_cast<std::size_t>(i),
-            reports::InputColumnsFields(kInputs[i], typed(c.Input.txtInput(i)), typed(c.Input.txtInputA(i))));
+    const auto fields =
+        reports::InputColumnsFields(kInputs[i], typed(c.Input.txtInput(i)), typed(c.Input.txtInputA(i)));
+    reports::SetFigures(L, kFirstInputLine + static_cast<std::size_t>(i), "", fields, kRequestRuleEnd);
   }
   for (int i = 0; i < 5; ++i) PlaceText(1, L[kFirstMaterialLine + static_cast<std::size_t>(i)], Selected(i, c.Input), 71);
   PlaceText(1, L[kRequestSizeLine], c.Designation, 71);
-  figures(kMotiveSteamFlowLine,
-          {{"Motive Steam Flow", 46, platform::Trim(FormatFixed(c.Res(kTCMotiveFlow), 12.0)), " #/hr"}});
+  reports::SetFigures(L, kMotiveSteamFlowLine, "",
+                      {{"Motive Steam Flow", 46, platform::Trim(FormatFixed(c.Res(kTCMotiveFlow), 12.0)), " #/hr"}},
+                      kRequestRuleEnd);
   // The addressee and sender block is the system request's, line for line.
   reports::QuotationCase q;
   q.AddresseeCompany = c.AddresseeCompany;
@@ -307,7 +298,9 @@ reports::TemplatePage QuotationRequestPage(const TCPrintCase& c) {
   RoomLines(L, kRequestBlankLines, kTCRequestBlankLines);
   L.Heading(kAddresseeGap, kRequestTitleBlank);
   L.foot = Foot(c.AddressBlock);
-  L.pitch = kPitch;
+  // At the sheets' pitch: the lines and the foot's at their natural height
+  // run about half an inch past the printable height of a letter page.
+  L.pitch = reports::kSheetPitch;
   return L;
 }
 
@@ -432,8 +425,8 @@ platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform
     return out;
   };
   try {
-    const TCPrintCase c = TCPrintCaseOf(doc, context.date, context.user_info);
-    const reports::TemplatePage sheet_page = SpecSheetPage(c);
+    const TCPrintCase c = TCPrintCaseOf(doc, context);
+    const platform::TemplatePage sheet_page = SpecSheetPage(c);
     // The drawing is ready before the job starts: a failure prints nothing,
     // and the outcome says why (the reader's own words are not shown).
     platform::RecordingSink reader;
@@ -469,8 +462,8 @@ platform::PrintoutOutcome PrintTCSpecSheet(const TCDocument& doc, const platform
 
 platform::PrintoutOutcome PrintTCQuotationRequest(const TCDocument& doc, const platform::PrintContext& context) {
   const std::string heading(kTCRequestError);
-  const TCPrintCase c = TCPrintCaseOf(doc, context.date, context.user_info);
-  reports::TemplatePage request;
+  const TCPrintCase c = TCPrintCaseOf(doc, context);
+  platform::TemplatePage request;
   try {
     request = QuotationRequestPage(c);
   } catch (const std::exception&) {

@@ -44,10 +44,9 @@ struct TCPrintCase {
 struct TCDocument;
 
 // The case of document `doc` (its TCInput, TCData, TCStageRes and
-// TCStageModel) with the installation settings, the user information
-// `user_info` and `date`.
-TCPrintCase TCPrintCaseOf(const TCDocument& doc, const std::string& date,
-                          const platform::UserInfoFields& user_info);
+// TCStageModel) with the context's installation texts, user information and
+// date.
+TCPrintCase TCPrintCaseOf(const TCDocument& doc, const platform::PrintContext& context);
 
 inline constexpr int kTCSheetLines = 33;
 inline constexpr int kTCRequestLines = 35;

@@ -172,13 +172,12 @@ bool frmMollier::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMollier::clearoutput() {
   for (QLabel* l : lblResults) l->setText(" ");
-  message_.clear();
 }
 
 void frmMollier::SetLabels() {
   clearoutput();
   const bool metric = !OptionUnits[0]->isChecked();
-  // The old caption doubled its ampersand to show one.
+  // On the old platform the caption doubled its ampersand to show one.
   Label1->setText(metric ? "\u00B0C (0 = D&S)" : "\u00B0F (0 = D&S)");
   Label11->setText(metric ? "j/gram" : "Btu/lb");
   Label12->setText(metric ? "j/gram-C " : "Btu/\u00B0F/lb");
@@ -197,8 +196,7 @@ void frmMollier::CALCIT() {
   in.metric = !OptionUnits[0]->isChecked();
   const MollierResult r = tools::CALCIT(in, platform::Sink());
   for (std::size_t i = 0; i < r.results.size(); ++i) lblResults[i]->setText(QString::fromStdString(r.results[i]));
-  message_ = r.message;
-  if (!platform::Trim(message_).empty()) platform::ShowMessage(message_, platform::Buttons::OK, "Mollier");
+  if (!platform::Trim(r.message).empty()) platform::ShowMessage(r.message, platform::Buttons::OK, "Mollier");
 }
 
 void frmMollier::cmdExit_Click() { shell::ReturnToMainWindow(this); }

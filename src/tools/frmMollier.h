@@ -26,9 +26,6 @@ class frmMollier : public shell::KWindow {
   void SetLabels();
   void cmdExit_Click();
 
-  // The message text the last calculation collected.
-  const std::string& MessageText() const { return message_; }
-
   std::array<QLineEdit*, 4> Text1{};
   std::array<QLabel*, 9> lblResults{};
   std::array<QRadioButton*, 2> OptionUnits{};
@@ -45,9 +42,6 @@ class frmMollier : public shell::KWindow {
   void FormActivate() override;
   void FormCloseRequest() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  std::string message_;
 };
 
 // What the main window's "Mollier" button opens: this window.

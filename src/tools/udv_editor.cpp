@@ -268,8 +268,8 @@ UDVGraph GraphVaporPoints(int row, bool celsius) {
 namespace {
 
 // The table of all vapors: four lines a vapor, kept together on one page.
-void DrawUDVTable(platform::PageDevice& device, const std::string& date) {
-  platform::TemplatePage page = shell::ToolPage(device, kUDVPrintTitle, "", date, std::string(5, ' '));
+void DrawUDVTable(platform::PageDevice& device, const platform::PrintContext& context) {
+  platform::TemplatePage page = shell::ToolPage(device, context, kUDVPrintTitle, "", std::string(5, ' '));
   for (int i = 1; i <= UDVCount; ++i) {
     const std::size_t first =
         page.Add("      Vapor Name: " + TrimRight(UDVName(i)) + "     Type: " + TypeText(i));
@@ -290,9 +290,9 @@ void DrawUDVTable(platform::PageDevice& device, const std::string& date) {
 // The page of the vapor in row `row`, with `graph`, the chart of its curve,
 // under its lines at the width / height `aspect`.
 void DrawUDVCurrent(platform::PageDevice& device, int row, bool celsius, const UDVGraph& graph,
-                    const std::string& date, double aspect) {
+                    const platform::PrintContext& context, double aspect) {
   const std::string unit = UnitText(celsius);
-  platform::TemplatePage page = shell::ToolPage(device, kUDVPrintTitle, "", date, std::string(5, ' '));
+  platform::TemplatePage page = shell::ToolPage(device, context, kUDVPrintTitle, "", std::string(5, ' '));
   page.Add("      Vapor Name: " + TrimRight(UDVName(row)));
   page.Add("             ID#: " + GeneralTextTrim(UDVData(row, kUDVId)));
   page.Add("              MW: " + GeneralTextTrim(UDVData(row, kUDVMW)));
@@ -317,7 +317,7 @@ void DrawUDVCurrent(platform::PageDevice& device, int row, bool celsius, const U
 
 platform::PrintoutOutcome PrintUDVTable(const platform::PrintContext& context) {
   return platform::RunPrintout(context, {kUDVPrintTitle, kUDVTablePrintError, "table of user defined vapors"},
-                               [&](platform::PageDevice& d) { DrawUDVTable(d, context.date); });
+                               [&](platform::PageDevice& d) { DrawUDVTable(d, context); });
 }
 
 platform::PrintoutOutcome PrintUDVCurrent(int row, bool celsius, double aspect, const platform::PrintContext& context) {
@@ -327,7 +327,7 @@ platform::PrintoutOutcome PrintUDVCurrent(int row, bool celsius, double aspect, 
       platform::RunPrintout(context, {kUDVPrintTitle, kUDVCurrentPrintError, "user defined vapor"},
                             [&](platform::PageDevice& d) {
                               const UDVGraph graph = GraphVaporPoints(row, celsius);
-                              DrawUDVCurrent(d, row, celsius, graph, context.date, aspect);
+                              DrawUDVCurrent(d, row, celsius, graph, context, aspect);
                               notes = graph.notes;
                             });
   for (const std::string& note : notes) out.notes = platform::JoinLines(out.notes, note);

@@ -147,8 +147,8 @@ VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platfor
 namespace {
 
 void DrawVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
-                           const ChartRecord& chart, const std::string& date, double aspect) {
-  platform::TemplatePage page = shell::ToolPage(device, kVaporPressurePrintTitle, "", date, "");
+                           const ChartRecord& chart, const platform::PrintContext& context, double aspect) {
+  platform::TemplatePage page = shell::ToolPage(device, context, kVaporPressurePrintTitle, "", "");
   for (const std::string& line : lines) page.Add(TrimRight(line));
   if (chart.RowCount() > 0) page.figure = ChartFigure(chart, device, aspect);
   platform::PrintPage(device, page);
@@ -160,7 +160,7 @@ platform::PrintoutOutcome PrintVaporPressureTable(const std::vector<std::string>
                                                   double aspect, const platform::PrintContext& context) {
   return platform::RunPrintout(context, {kVaporPressurePrintTitle, kVaporPressurePrintError, "vapor pressure table"},
                                [&](platform::PageDevice& d) {
-                                 DrawVaporPressurePage(d, lines, chart, context.date, aspect);
+                                 DrawVaporPressurePage(d, lines, chart, context, aspect);
                                });
 }
 

@@ -14,7 +14,7 @@
 #include "calculators/gofigure_print.h"
 #include "platform/files.h"
 #include "platform/page_device.h"
-#include "shell/settings.h"
+#include "platform/printout.h"
 
 namespace calculators {
 namespace {
@@ -192,16 +192,18 @@ TEST(GoFigureFile, HistoryAfterOpen) {
 
 class GoFigurePrint : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = shell::Settings();
-    shell::Settings().CompanyAddressBlock = {"Address one", "Address two", "Address three"};
+  // The context of a page printed on `print` on Dec 14, 2026, with an
+  // address block of the test's own.
+  static platform::PrintContext Context(test_support::RecordedPrints& print) {
+    platform::PrintContext context = print.Context("Dec 14, 2026");
+    context.installation.CompanyAddressBlock = {"Address one", "Address two", "Address three"};
+    return context;
   }
-  void TearDown() override { shell::Settings() = saved_; }
 
   static std::vector<std::string> Header(const std::string& file_line) {
     return {"     ",
             "     ",
-            std::string(31, ' ') + shell::Settings().CompanyHeading,
+            std::string(31, ' ') + platform::InstallationTexts{}.CompanyHeading,
             std::string(24, ' ') + "\"Ro Vazoru\" Expression Evaluator",
             "     ",
             file_line};
@@ -212,8 +214,6 @@ class GoFigurePrint : public ::testing::Test {
     s.replace(56, 18, "Date: Dec 14, 2026");
     return s;
   }
-
-  shell::InstallationSettings saved_;
 };
 
 TEST_F(GoFigurePrint, VariablesEquationsAndResults) {
@@ -224,7 +224,7 @@ TEST_F(GoFigurePrint, VariablesEquationsAndResults) {
   r.History = {"x^2", "1+1"};
   r.Log = "\n2+3 = 5\n\nx^2 = \n39.47842 = 39.47842";  // the last line has no line break
   test_support::RecordedPrints print;
-  ASSERT_TRUE(PrintGoFigure(r, "CALC.GFR", print.Context("Dec 14, 2026")).printed);
+  ASSERT_TRUE(PrintGoFigure(r, "CALC.GFR", Context(print)).printed);
   EXPECT_EQ(print.Names(), std::vector<std::string>{kGoFigurePrintoutName});
   std::vector<std::string> expected = Header(FileLine("CALC.GFR"));
   const std::vector<std::string> body = {
@@ -247,7 +247,7 @@ TEST_F(GoFigurePrint, VariablesEquationsAndResults) {
   for (const auto& t : pages[0].texts) {
     const bool heading = t.text == "     Variables:" || t.text == "     Equations:" || t.text == "     Results:";
     if (t.font.size == 12 && t.text.find("Ro Vazoru") == std::string::npos &&
-        t.text.find(shell::Settings().CompanyHeading) == std::string::npos) {
+        t.text.find(platform::InstallationTexts{}.CompanyHeading) == std::string::npos) {
       EXPECT_EQ(t.font.bold, heading) << t.text;
     }
   }
@@ -255,7 +255,7 @@ TEST_F(GoFigurePrint, VariablesEquationsAndResults) {
 
 TEST_F(GoFigurePrint, WithoutAFileTheHeaderHasNoFileName) {
   test_support::RecordedPrints print;
-  ASSERT_TRUE(PrintGoFigure(GoFigureRecord{}, "", print.Context("Dec 14, 2026")).printed);
+  ASSERT_TRUE(PrintGoFigure(GoFigureRecord{}, "", Context(print)).printed);
   const auto lines = print.Pages()[0].Lines();
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[5], FileLine(""));
@@ -273,7 +273,7 @@ TEST_F(GoFigurePrint, LongLogBreaksPagesAndWideLinesWrap) {
     SCOPED_TRACE(c.what);
     test_support::RecordedPrints print;
     print.paper = c.paper;
-    ASSERT_TRUE(PrintGoFigure(r, "LONG.GFR", print.Context("Dec 14, 2026")).printed);
+    ASSERT_TRUE(PrintGoFigure(r, "LONG.GFR", Context(print)).printed);
     const auto pages = print.Pages();
     ASSERT_GE(pages.size(), 3u);
     EXPECT_EQ(print.DocumentsEnded(), 1);

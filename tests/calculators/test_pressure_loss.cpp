@@ -19,7 +19,7 @@
 #include "platform/message_sink.h"
 #include "platform/numbers.h"
 #include "platform/printout.h"
-#include "shell/settings.h"
+#include "platform/installation_texts.h"
 
 namespace calculators {
 namespace {
@@ -442,7 +442,7 @@ TEST_P(ReportTable, ThePageCarriesTheMessagesTheWindowShowed) {
   EXPECT_EQ(lines[3], std::string(22, ' ') + kDpPrintTitle);
   EXPECT_EQ(lines[5].substr(56, 18), "Date: Dec 14, 2026");
   ASSERT_GE(lines.size(), 3u);
-  const auto& address = shell::Settings().CompanyAddressBlock;
+  const auto address = platform::InstallationTexts{}.CompanyAddressBlock;
   EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), std::vector<std::string>(address.begin(), address.end()));
   std::vector<std::string> body = platform::SplitLines(r.report);
   if (!body.empty() && body.back().empty()) body.pop_back();
@@ -531,7 +531,7 @@ TEST(PressureLoss, ALongReportGoesOnOverPagesUnderTheHeader) {
   }
   r.messages = {std::string(60, 'w') + " " + std::string(60, 'x'), kDpWdWarning};
   printed.insert(printed.end(), {"     " + std::string(60, 'w'), "     " + std::string(60, 'x'), "     " + kDpWdWarning});
-  const auto& address = shell::Settings().CompanyAddressBlock;
+  const auto address = platform::InstallationTexts{}.CompanyAddressBlock;
   for (const auto& c : test_support::kLetterAndA4) {
     SCOPED_TRACE(c.what);
     test_support::RecordedPrints print;

@@ -66,7 +66,7 @@ bool PrintTo(const std::filesystem::path& pdf, const PFDTemplatesRec& templates,
   const auto drawing = std::make_unique<Drawing>();
   PFDComponentsRec components;
   if (!BuildPFD(templates, *drawing, components, d)) return false;
-  DrawPFD(*drawing, d, *page);
+  DrawPFD(*drawing, d, platform::InstallationTexts{}, *page);
   return page->EndDoc();
 }
 

@@ -15,7 +15,7 @@
 #include "drawing/render.h"
 #include "drawing_fixture.h"
 #include "platform/page_device.h"
-#include "shell/settings.h"
+#include "platform/installation_texts.h"
 
 namespace drawingtest {
 namespace {
@@ -77,7 +77,6 @@ class ProcessFlowDiagram : public DrawingTest {
   void SetUp() override {
     DrawingTest::SetUp();
     ASSERT_TRUE(ParsePFDData(ShippedFile(), templates_));
-    shell::Settings() = shell::InstallationSettings{};
   }
 
   // Lays out from the test's templates and, when there is a diagram, draws
@@ -87,7 +86,7 @@ class ProcessFlowDiagram : public DrawingTest {
   // The same from templates of the caller's.
   bool PrintFrom(const PFDTemplatesRec& templates, const PFDDesign& d) {
     if (!BuildPFD(templates, drawing_, components_, d)) return false;
-    DrawPFD(drawing_, d, page_);
+    DrawPFD(drawing_, d, installation_, page_);
     return page_.EndDoc();
   }
 
@@ -111,6 +110,8 @@ class ProcessFlowDiagram : public DrawingTest {
   PFDTemplatesRec templates_;
   platform::RecordingDevice page_;
   PFDComponentsRec components_;
+  // The texts of the title block: those an installation starts with.
+  platform::InstallationTexts installation_;
 };
 
 TEST_F(ProcessFlowDiagram, TheShippedFileHoldsTheThreeSymbols) {
@@ -398,7 +399,7 @@ TEST_F(ProcessFlowDiagram, MetricLabelsAndUtilities) {
 }
 
 TEST_F(ProcessFlowDiagram, TitleBlockAndPrintedPage) {
-  shell::Settings().CompanyHeading = "Acme Vac";
+  installation_.CompanyHeading = "Acme Vac";
   PFDDesign d = TwoStages();
   d.TotalMotiveSteam = 1234.4f;
   ASSERT_TRUE(Print(d));

@@ -29,7 +29,6 @@
 #include "platform/printout.h"
 #include "platform/formatting.h"
 #include "platform/program_paths.h"
-#include "shell/settings.h"
 
 namespace {
 
@@ -150,7 +149,6 @@ class PrintDrawings : public drawingtest::DrawingTest {
     doc_.JetInput.txtHeadingInput(0) = "Item 7";
     doc_.JetInput.txtHeadingInput(1) = "Drawings test";
     doc_.JetInput.txtHeadingInput(2) = "ABC";
-    shell::Settings().CompanyHeading = "Oxbrin Corporation";
     doc_.LastComponentIndex = -1;
   }
   void TearDown() override {

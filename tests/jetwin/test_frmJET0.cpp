@@ -827,7 +827,7 @@ TEST_F(DrawingViewer, ButtonsKeysAndMouseChangeTheViewWhileOpenOnly) {
   const ViewBox before = CurrentView(w);
   QTest::keyClick(w, Qt::Key_Insert);
   EXPECT_EQ(CurrentView(w).Width(), before.Width());
-  w->cmdDwgCtrl_Click(4);
+  ViewerPanel(w)->cmdDwgCtrl_Click(4);
   EXPECT_EQ(CurrentView(w).Width(), before.Width());
 
   QTest::mouseClick(w->Image1[2], Qt::LeftButton);

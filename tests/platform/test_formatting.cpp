@@ -130,6 +130,31 @@ TEST(PlaceText, OverlaysWithoutChangingTheLength) {
   EXPECT_EQ(line80[79], 'x');
 }
 
+// A text as it stands: its blanks overwrite what they stand on, so a
+// setting's line that starts with blanks keeps them.
+TEST(PutText, OverlaysTheTextWithItsBlanksFromTheColumn) {
+  const std::string dots(10, '.');
+  struct Case {
+    std::string text;
+    int column;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"  ab ", 3, "..  ab ..."},
+      {"___", 1, "___......."},
+      {"abcdef", 8, ".......abc"},  // cut at the end
+      {"\xc3\xa9x", 9, "........\xc3\xa9x"},  // one column a character
+      {"", 3, dots},
+      {"x", 0, dots},   // before column 1: nothing
+      {"x", 11, dots},  // past the end: nothing
+  };
+  for (const Case& c : cases) {
+    std::string line = dots;
+    platform::PutText(line, c.text, c.column);
+    EXPECT_EQ(line, c.line) << "'" << c.text << "' " << c.column;
+  }
+}
+
 TEST(PlaceTextBefore, StopsTwoBlanksShortOfTheLabel) {
   const std::string dots(20, '.');
   struct Case {

@@ -170,5 +170,14 @@ TEST(Numbers, TrimRightRemovesBlanksAndTabsAtTheRightEndOnly) {
   EXPECT_EQ(TrimRight("x"), "x");
 }
 
+// Capitals for the ASCII letters only: a company heading in UTF-8 keeps its
+// accented letters whole (a byte of theirs is never changed), whatever the
+// locale.
+TEST(Numbers, UpperCapitalisesAsciiLettersAndKeepsEveryOtherByte) {
+  EXPECT_EQ(Upper("Oxbrin Corporation 2.01"), "OXBRIN CORPORATION 2.01");
+  EXPECT_EQ(Upper("Caf\xC3\xA9 \xC3\xBC-ber"), "CAF\xC3\xA9 \xC3\xBC-BER");
+  EXPECT_EQ(Upper(""), "");
+}
+
 }  // namespace
 }  // namespace platform

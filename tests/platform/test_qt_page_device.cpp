@@ -92,10 +92,10 @@ TEST_F(QtPageDeviceTest, LandscapeJobAndFurtherJobsGetTheirOwnFiles) {
   EXPECT_EQ(dev->OutputDescription(), pdf.string() + "\r\n" + (dir_ / "report-2.pdf").string());
 }
 
-// A PDF that cannot be written: where the device refuses it (at once, or
-// when the job ends on a full disk), no part of a file is left, no message is
-// shown (the printout tells), and Failure() names the file and the cause as
-// the old file routines numbered it. A device whose job failed at its end
+// A PDF that cannot be written: where the device refuses it (at once, or when
+// the job ends on a full disk), no part of a file is left, no message is shown
+// (the printout tells), and Failure() names the file and the cause as the old
+// platform's file routines numbered it. A device whose job failed at its end
 // writes its next job to a file of its own.
 TEST_F(QtPageDeviceTest, APdfThatCannotBeWrittenNamesItsFileAndCause) {
   struct Case {

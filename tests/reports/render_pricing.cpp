@@ -93,11 +93,12 @@ int main(int argc, char** argv) {
     int n = 0;
     platform::PrintContext context;
     context.date = platform::TodayPrintDate();
+    context.installation = shell::Settings();
     context.open = [&](const std::string&) -> std::unique_ptr<platform::PageDevice> {
       return platform::QtPageDevice::ForPdfFile(out / (stem + "-" + std::to_string(++n) + ".pdf"));
     };
     const reports::PricingRunOutcome r = reports::RunPricing(
-        level, reports::PricingCaseFromDesign(doc, context.date), inputs, agent, context);
+        level, reports::PricingCaseFromDesign(doc, context), inputs, agent, context);
     std::cout << stem << ": " << (r.Result.Complete ? "complete" : "incomplete") << ", " << n << " documents\n";
     for (const platform::PrintoutOutcome& d : r.Documents) {
       if (!d.notes.empty()) std::cout << "note: " << d.notes << "\n";
@@ -130,11 +131,12 @@ int main(int argc, char** argv) {
     int n = 0;
     platform::PrintContext context;
     context.date = platform::TodayPrintDate();
+    context.installation = shell::Settings();
     context.open = [&](const std::string&) -> std::unique_ptr<platform::PageDevice> {
       return platform::QtPageDevice::ForPdfFile(out / (std::string(stem) + "-" + std::to_string(++n) + ".pdf"));
     };
     const reports::PricingRunOutcome r = reports::RunPricing(
-        level, reports::PricingCaseFromDesign(doc, context.date), inputs, "Northwind Process Sales", context);
+        level, reports::PricingCaseFromDesign(doc, context), inputs, "Northwind Process Sales", context);
     std::cout << stem << ": " << n << " documents\n";
     return r.Printed();
   };

@@ -11,6 +11,7 @@
 #include "jetui/design_command.h"
 #include "jetui/jet_files.h"
 #include "platform/numbers.h"
+#include "platform/printout.h"
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
 #include "jetui/jet_document.h"
@@ -22,7 +23,13 @@ namespace {
 
 using namespace reports;
 
-constexpr const char* kDate = "Dec 14, 2026";
+// What the print seam gives the pages: the date, no sender, the texts an
+// installation starts with.
+platform::PrintContext Dated() {
+  platform::PrintContext context;
+  context.date = "Dec 14, 2026";
+  return context;
+}
 
 class DesignCases : public driver_test::DesignRunTest {
  protected:
@@ -45,7 +52,7 @@ class DesignCases : public driver_test::DesignRunTest {
 TEST_F(DesignCases, APrecondenserOnlyWhenTheDesignHasOne) {
   jetui::JetInputRecord pre = Read("ONE_STAGE_PRECOND_HS.JET");
   Design(pre);
-  std::vector<std::string> L = BuildDataSheet(DataSheetCaseFromDesign(doc_, kDate));
+  std::vector<std::string> L = BuildDataSheet(DataSheetCaseFromDesign(doc_, Dated()));
   // Sheet line n below line 8 is L[n - 1 + below]: the description of each
   // case goes on in one line under line 8.
   const std::size_t below = 1;
@@ -61,7 +68,7 @@ TEST_F(DesignCases, APrecondenserOnlyWhenTheDesignHasOne) {
   three.chkboxPreCondenser = 1;
   Design(three);
   ASSERT_EQ(doc_.Design().PrecondenserOption, -1);
-  L = BuildDataSheet(DataSheetCaseFromDesign(doc_, kDate));
+  L = BuildDataSheet(DataSheetCaseFromDesign(doc_, Dated()));
   EXPECT_EQ(platform::Trim(L[10 - 1 + below]), "Three Stage Vacuum System Performance");
   EXPECT_EQ(L[13 - 1 + below].substr(35, 7), "ejector");
   // The designation joins the strip's captions.
@@ -80,7 +87,7 @@ TEST_F(DesignCases, EachLoadRowShowsItsOwnVaporsMolecularWeight) {
   rec.txtCpph(4) = "";
   rec.txtCpphA(4) = "";
   Design(rec);
-  const std::vector<std::string> all = BuildQuotationRequest(QuotationCaseFromDesign(doc_, kDate, {}));
+  const std::vector<std::string> all = BuildQuotationRequest(QuotationCaseFromDesign(doc_, Dated()));
   // The request's lines without the one the case's description goes on in
   // below line 15.
   ASSERT_GT(all.size(), 16u);
@@ -123,8 +130,8 @@ TEST_F(DesignCases, ALongDesignationStopsAtTheRuleAndGoesOn) {
   for (int i = 0; i <= doc_.LastComponentIndex; ++i) captions.push_back(doc_.ComponentDesignation(i));
   const std::string designation = SystemDesignation(captions);
   ASSERT_GT(designation.size(), 48u) << designation;  // longer than its field
-  const std::vector<std::string> sheet = BuildDataSheet(DataSheetCaseFromDesign(doc_, kDate));
-  const std::vector<std::string> request = BuildQuotationRequest(QuotationCaseFromDesign(doc_, kDate, {}));
+  const std::vector<std::string> sheet = BuildDataSheet(DataSheetCaseFromDesign(doc_, Dated()));
+  const std::vector<std::string> request = BuildQuotationRequest(QuotationCaseFromDesign(doc_, Dated()));
   // The case's description goes on in one line below its own on both pages.
   for (const auto& [page, line] : {std::pair{&sheet, 52 + 1}, std::pair{&request, 64 + 1}}) {
     const std::string& first = (*page)[static_cast<std::size_t>(line - 1)];

@@ -229,16 +229,21 @@ void OnPaper(const platform::RecordingDevice& device) {
     for (const auto& t : page.texts) EXPECT_LE(t.y + 272 * t.font.size / 12, device.PageHeightTwips()) << t.text;
 }
 
-// The dumped pages' print context over `prints`: their date and sender.
+// The dumped pages' print context: their date and sender.
+platform::PrintContext DumpContext() {
+  platform::PrintContext context;
+  context.date = page_dump::kFixedPrintDate;
+  context.user_info = page_dump::kSender;
+  return context;
+}
+// The same over `prints`.
 platform::PrintContext DumpContext(test_support::RecordedPrints& prints) {
   platform::PrintContext context = prints.Context(page_dump::kFixedPrintDate);
   context.user_info = page_dump::kSender;
   return context;
 }
 // The thermo-compressor's pages' case of `d` in that context.
-tc::TCPrintCase DumpCase(const tc::TCDocument& d) {
-  return tc::TCPrintCaseOf(d, page_dump::kFixedPrintDate, page_dump::kSender);
-}
+tc::TCPrintCase DumpCase(const tc::TCDocument& d) { return tc::TCPrintCaseOf(d, DumpContext()); }
 
 // A request's text copy holds the page's lines behind three blanks, between
 // a blank line and the blank line and address block after them.
@@ -345,7 +350,7 @@ TEST_F(FigureFields, SpecificationSheet) {
   using reports::DataSheetCase;
   for (bool metric : {false, true}) {
     SCOPED_TRACE(metric ? "metric" : "standard");
-    DataSheetCase base = reports::DataSheetCaseFromDesign(*doc_, page_dump::kFixedPrintDate);
+    DataSheetCase base = reports::DataSheetCaseFromDesign(*doc_, DumpContext());
     base.Metric = metric;
     // Water, one gas and one condensible: the molecular weight of each group
     // is that of its one row.
@@ -460,7 +465,7 @@ TEST_F(FigureFields, QuotationRequest) {
                                          "Maximum Water Outlet Temp", "Overall Fouling Factor"};
   static const char* const kCosts[3] = {"Cost of steam ($/1000 lbs.)", "Cost of electricity ($/KW hr)",
                                         "Cost of water ($/1000 gallons)"};
-  QuotationCase base = reports::QuotationCaseFromDesign(*doc_, page_dump::kFixedPrintDate, page_dump::kSender);
+  QuotationCase base = reports::QuotationCaseFromDesign(*doc_, DumpContext());
   const Reach computed = At(kComputed);
   auto typed = [](double v, double spec) { return platform::Trim(platform::FormatFixed(v, spec)); };
   using R = Row<QuotationCase>;
@@ -535,7 +540,7 @@ TEST_F(FigureFields, QuotationRequest) {
   // The page and its text copy: the same lines, the page on its paper.
   auto print = [](const QuotationCase& c, const std::vector<std::string>& lines) {
     platform::RecordingDevice device;
-    const reports::TemplatePage page = reports::BuildQuotationRequestPage(c);
+    const platform::TemplatePage page = reports::BuildQuotationRequestPage(c);
     reports::DrawQuotationRequestPage(device, page);
     CopyHoldsThePage(reports::QuotationCopyText(c, page.Lines()), lines);
     OnPaper(device);
@@ -557,7 +562,7 @@ TEST_F(FigureFields, QuotationRequest) {
 TEST_F(FigureFields, QuotationRequestLoadTable) {
   using reports::QuotationCase;
   using reports::RequestVapor;
-  const QuotationCase base = reports::QuotationCaseFromDesign(*doc_, page_dump::kFixedPrintDate, page_dump::kSender);
+  const QuotationCase base = reports::QuotationCaseFromDesign(*doc_, DumpContext());
   auto typed = [](double v, double spec) { return platform::Trim(platform::FormatFixed(v, spec)); };
   // The row under test, the second: a user-defined vapor with ordinary
   // values.
@@ -631,7 +636,7 @@ TEST_F(FigureFields, QuotationRequestLoadTable) {
     }
     EXPECT_EQ(read, words(row, user_defined));
     platform::RecordingDevice device;
-    const reports::TemplatePage page = reports::BuildQuotationRequestPage(c);
+    const platform::TemplatePage page = reports::BuildQuotationRequestPage(c);
     reports::DrawQuotationRequestPage(device, page);
     CopyHoldsThePage(reports::QuotationCopyText(c, page.Lines()), lines);
     OnPaper(device);

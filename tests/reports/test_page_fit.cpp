@@ -43,7 +43,6 @@
 #include "reports/quotation_request.h"
 #include "reports/report_print.h"
 #include "shell/registration.h"
-#include "shell/settings.h"
 #include "shell/user_info.h"
 #include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_print.h"
@@ -252,7 +251,7 @@ class LongValues : public ::testing::TestWithParam<Row> {
     if (bytes) out.copy = platform::SplitLines(platform::Cp1252ToUtf8(std::string(bytes->begin(), bytes->end())));
     fs::remove(copy);
     test_support::RecordedPrints registration;
-    EXPECT_TRUE(shell::PrintRegistrationRequest({sender_, shell::Settings()}, registration.Context(date)).printed);
+    EXPECT_TRUE(shell::PrintRegistrationRequest(sender_, registration.Context(date)).printed);
     platform::RecordingDevice paper;
     for (const auto& page : registration.Pages()) {
       for (const auto& t : page.texts) {
@@ -344,7 +343,7 @@ TEST_P(LongValues, StandWholeInsideTheirFieldsOnEveryPage) {
   const auto diagram = std::make_unique<drawing::Drawing>();
   drawing::PFDComponentsRec components;
   ASSERT_TRUE(drawing::BuildPFD(*templates, *diagram, components, design));
-  drawing::DrawPFD(*diagram, design, pfd);
+  drawing::DrawPFD(*diagram, design, platform::InstallationTexts{}, pfd);
   const auto& page = pfd.pages.back();
   ASSERT_EQ(page.stroke_texts.size(), pfd.text_starts.size());
   ASSERT_FALSE(pfd.text_starts.empty());

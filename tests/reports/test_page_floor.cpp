@@ -35,7 +35,6 @@
 #include "reports/pricing_run.h"
 #include "reports/report_print.h"
 #include "shell/registration.h"
-#include "shell/settings.h"
 #include "shell/user_info.h"
 #include "thermocompressor/tc_document.h"
 #include "thermocompressor/tc_print.h"
@@ -152,10 +151,10 @@ const reports::PriceData& SamplePrices() {
 platform::RecordingDevice PrintPricing(test_support::RecordedPrints& prints, const std::string& job,
                                        reports::Int16 level, const Typed& typed) {
   const std::unique_ptr<jetui::JetDocument> doc = LongestDesign(false, typed);
-  const reports::PricingCase c = reports::PricingCaseFromDesign(*doc, page_dump::kFixedPrintDate);
-  EXPECT_TRUE(reports::RunPricing(level, c, typed.pricing, "Northwind Process Sales", Context(prints, typed),
-                                  SamplePrices())
-                  .Printed());
+  const platform::PrintContext context = Context(prints, typed);
+  const reports::PricingCase c = reports::PricingCaseFromDesign(*doc, context);
+  EXPECT_TRUE(
+      reports::RunPricing(level, c, typed.pricing, "Northwind Process Sales", context, SamplePrices()).Printed());
   for (const auto& j : prints.jobs)
     if (j.name == job) return j.device;
   ADD_FAILURE() << "no job " << job;
@@ -163,8 +162,7 @@ platform::RecordingDevice PrintPricing(test_support::RecordedPrints& prints, con
 }
 
 platform::RecordingDevice PrintRegistration(test_support::RecordedPrints& prints, const Typed& typed) {
-  EXPECT_TRUE(
-      shell::PrintRegistrationRequest({typed.sender, shell::InstallationSettings{}}, Context(prints, typed)).printed);
+  EXPECT_TRUE(shell::PrintRegistrationRequest(typed.sender, Context(prints, typed)).printed);
   return prints.jobs.back().device;
 }
 

@@ -58,7 +58,11 @@ class PricedDesign : public driver_test::DesignRunTest {
     };
     return RunPricing(level, Case(), inputs_, "AGENT", context, SamplePrices());
   }
-  PricingCase Case() const { return PricingCaseFromDesign(doc_, "Dec 14, 2026"); }
+  PricingCase Case() const {
+    platform::PrintContext dated;
+    dated.date = "Dec 14, 2026";
+    return PricingCaseFromDesign(doc_, dated);
+  }
   // Line n of the breakdown's template (the design's long description goes
   // on in a line below its own).
   std::string BreakdownLine(const PricingResult& r, std::size_t n) const {

@@ -188,7 +188,7 @@ Lines ExpectedSheet(Int16 level, const std::string& weight) {
   L[7] = At({{4, "Item:"}, {17, "J-101"}, {55, "EG:"}, {59, "nw-2207"}});
   L[8] = At({{4, "Description:"}, {17, "Column overhead"}});
   L[10] = At({{2, U(2, 73)}});
-  L[12] = At({{4, "Pricing data for the Kestrova inquiry dated:"}, {49, "Nov 30, 2026" + U(61, 73)}});
+  L[12] = At({{4, "Pricing data for the Kestrova inquiry dated:"}, {49, "Nov 30, 2026" + U(61, 71)}});
   L[14] = At({{4, "Oxbrin Designation:"}, {24, "B-50-C2-20x12-C-50-AC-20x12" + U(51, 71)}});
   L[15] = At({{2, U(2, 73)}});
   L[17] = At({{17, "*** CONDENSER MATERIALS & DESIGN ***"}});
@@ -235,8 +235,8 @@ Lines ExpectedFax(const std::string& agent, const std::string& price) {
   L[9] = At({{4, "FAX:"}, {45, "SUBJECT:"}, {54, "ACME PROCESS"}});
   L[11] = At({{4, "FROM:"}, {11, "Jules R. Hartwell"}, {45, "ITEM:"}, {54, "J-101"}});
   L[14] = At({{2, U(2, 73)}});
-  L[17] = At({{2, "Attached are copies of a Kestrova inquiry and quotation for a customer in"}});
-  L[18] = At({{2, "your territory.  Oxbrin is committed to turn around Kestrova inquiries"}});
+  L[17] = At({{2, "Attached are copies of a Kestrova inquiry and quotation for a customer"}});
+  L[18] = At({{2, "in your territory. Oxbrin is committed to turn around Kestrova inquiries"}});
   L[19] = At({{2, "within 48 hours or less.  The Group C Level 1 price is"}, {57, U(57, 73)}});
   if (!price.empty()) L[19] = At({{2, "within 48 hours or less.  The Group C Level 1 price is"}, {57, U(57, 73)}, R(74, price)});
   L[20] = At({{2, "Subject to your sales contract with Oxbrin and based on your assessment"}});
@@ -316,10 +316,10 @@ TEST(QuotationSheet, TheAddressBlockKeepsABlankLineAboveItOnEveryPage) {
   const PriceData p = Fixture();
   const PricingCase c = TwoStageCase();
   const PricingResult r = PriceDesign(c, p);
-  // A date that takes `lines` lines of its 25 columns.
+  // A date that takes `lines` lines of its 23 columns.
   auto date_of = [](std::size_t lines) {
-    std::string text = "Nov 30, 2026 confirmed by";
-    for (std::size_t i = 1; i < lines; ++i) text += " phone and writing on day" + std::string(1, char('a' + i % 26));
+    std::string text = "Nov 30, 2026 written by";
+    for (std::size_t i = 1; i < lines; ++i) text += " phone and writing, day" + std::string(1, char('a' + i % 26));
     return text;
   };
   const struct {
@@ -441,7 +441,7 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
       {"sheet", &sheet, "Item:", 17, 52, c.Item},
       {"sheet", &sheet, "Item:", 59, 73, in.EGNumber},
       {"sheet", &sheet, "Description:", 17, 73, c.Description},
-      {"sheet", &sheet, "Pricing data for", 49, 73, in.InquiryDate},
+      {"sheet", &sheet, "Pricing data for", 49, 71, in.InquiryDate},
       {"sheet", &sheet, "Shipment:", 14, 71, in.Shipment},
       {"sheet", &sheet, "Certified Drawings:", 24, 71, in.Drawings},
       {"fax", &fax, "TO:", 11, 42, agent},
@@ -452,15 +452,15 @@ TEST(PricingHeadings, TypedTextsGoOnInTheLinesBelowAndNothingIsLost) {
   for (const Field& f : fields)
     EXPECT_EQ(ReadField(*f.lines, f.label, f.first, f.last, f.last_below ? f.last_below : f.last), f.text)
         << f.page << " " << f.label << " " << f.first;
-  // Nothing stands past the rules' end, but for the fax's letter, which its
-  // template runs to column 74 (the price's "." there too).
-  const auto letter =
-      std::find_if(fax.begin(), fax.end(), [](const std::string& l) { return l.find("Attached") == 1; });
-  for (const auto& [name, lines, end] : {std::tuple{"breakdown", &breakdown, breakdown.size()},
-                                         std::tuple{"sheet", &sheet, sheet.size()},
-                                         std::tuple{"fax", &fax, static_cast<std::size_t>(letter - fax.begin())}})
-    for (std::size_t i = 0; i < end; ++i)
-      EXPECT_EQ(platform::Trim(Columns((*lines)[i], 74, 76)), "") << name << " " << i;
+  // Nothing stands past the rules' end, the fax's letter included, but for
+  // the "." that closes the price, in the first column after its field.
+  for (const auto& [name, lines] : {std::pair{"breakdown", &breakdown}, std::pair{"sheet", &sheet},
+                                    std::pair{"fax", &fax}})
+    for (const std::string& line : *lines) {
+      const std::string past = platform::Trim(Columns(line, 74, 76));
+      const bool price = line.find(" price is ") != std::string::npos;
+      EXPECT_TRUE(past.empty() || (past == "." && price)) << name << ": " << line;
+    }
 
   // As a reader sees them: the EG number breaks after its dashes, nothing
   // of it is cut into another valid-looking reference, and every label
@@ -862,7 +862,7 @@ TEST(PricingRun, PrinterFailureAtTheSecondDocumentStopsTheRun) {
   const PricingRunOutcome none =
       RunPricing(2, TwoStageCase(), Inputs(), "", platform::PrintContext{[](const std::string&) {
                    return std::unique_ptr<platform::PageDevice>();
-                 }, {}, {}, {}},
+                 }, {}, {}, {}, {}},
                  Fixture());
   EXPECT_FALSE(none.Printed());
   ASSERT_EQ(none.Documents.size(), 1u);

@@ -340,7 +340,7 @@ class RequestOutput : public ::testing::Test {
   // device of the test's print context (Device() once it is done), with its
   // text copy written to `copy`.
   platform::PrintoutOutcome Print(const QuotationCase& c, const fs::path& copy) {
-    const TemplatePage page = BuildQuotationRequestPage(c);
+    const platform::TemplatePage page = BuildQuotationRequestPage(c);
     return PrintRequestWithCopy(prints_.Context(), {"Kestrova Quotation Request", kRequestError, "quotation request"},
                                 copy, QuotationCopyText(c, page.Lines()),
                                 [&page](platform::PageDevice& device) { DrawQuotationRequestPage(device, page); });

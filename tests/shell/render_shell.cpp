@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
       platform::PrintContext context;
       context.date = platform::TodayPrintDate();
       context.open = [&out, name = name](const std::string&) { return platform::OpenPdfDevice(out / name); };
-      const bool printed = shell::PrintRegistrationRequest({sender, shell::Settings()}, context).printed;
+      context.installation = shell::Settings();
+      const bool printed = shell::PrintRegistrationRequest(sender, context).printed;
       std::cout << (printed ? "wrote " : "could not write ") << (out / name).string() << "\n";
       failures += !printed;
     }

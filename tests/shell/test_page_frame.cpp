@@ -5,9 +5,9 @@
 
 #include "../common/page_checks.h"
 #include "platform/page_device.h"
+#include "platform/printout.h"
 #include "platform/template_page.h"
 #include "shell/page_frame.h"
-#include "shell/settings.h"
 
 namespace shell {
 namespace {
@@ -31,8 +31,12 @@ class Paper : public RecordingDevice {
 
 class PageFrame : public ::testing::Test {
  protected:
-  void SetUp() override { saved_ = Settings(); }
-  void TearDown() override { Settings() = saved_; }
+  // The tool page of the context's installation texts, dated `date`.
+  platform::TemplatePage Page(platform::PageDevice& dev, const std::string& title, const std::string& file,
+                              const std::string& date, const std::string& left) {
+    context_.date = date;
+    return ToolPage(dev, context_, title, file, left);
+  }
 
   // Header lines 1 to 5, which do not depend on the file line.
   static std::vector<std::string> HeadLines(const std::string& heading, const std::string& titleLine) {
@@ -40,20 +44,20 @@ class PageFrame : public ::testing::Test {
   }
 
   // The first page's lines of a frame without a body.
-  static std::vector<std::string> Framed(const std::string& title, const std::string& file, const std::string& date,
-                                         const std::string& left) {
+  std::vector<std::string> Framed(const std::string& title, const std::string& file, const std::string& date,
+                                  const std::string& left) {
     RecordingDevice dev;
-    platform::PrintPage(dev, ToolPage(dev, title, file, date, left));
+    platform::PrintPage(dev, Page(dev, title, file, date, left));
     return dev.pages[0].Lines();
   }
 
-  InstallationSettings saved_;
+  platform::PrintContext context_;
 };
 
 TEST_F(PageFrame, HeaderBodyAndFooterLineByLine) {
-  Settings().CompanyAddressBlock = {"Line one of the address", "Line two", "Line three"};
+  context_.installation.CompanyAddressBlock = {"Line one of the address", "Line two", "Line three"};
   RecordingDevice dev;
-  platform::TemplatePage page = ToolPage(dev, "  Vapor Pressure Table ", "WATER.DTA", "Dec 03, 2026", "");
+  platform::TemplatePage page = Page(dev, "  Vapor Pressure Table ", "WATER.DTA", "Dec 03, 2026", "");
   EXPECT_EQ(page.Add("Body line 1"), kPageHeaderLines + 1);
   page.Add("Body line 2");
   platform::PrintPage(dev, page);
@@ -138,9 +142,9 @@ TEST_F(PageFrame, TitleCentredOnEightyColumns) {
   }
 }
 
-TEST_F(PageFrame, UsesTheInstalledSettings) {
-  Settings().CompanyHeading = "Other Heading Text";
-  Settings().CompanyAddressBlock = {"A", "B", "C"};
+TEST_F(PageFrame, UsesTheContextsInstallationTexts) {
+  context_.installation.CompanyHeading = "Other Heading Text";
+  context_.installation.CompanyAddressBlock = {"A", "B", "C"};
   const auto lines = Framed("Title", "", "", "");
   EXPECT_EQ(lines[2], Blanks(31) + "Other Heading Text");
   EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), (std::vector<std::string>{"A", "B", "C"}));
@@ -151,7 +155,7 @@ TEST_F(PageFrame, PreparesAPortraitTwipsPage) {
   dev.SetOrientation(2);
   dev.SetScale(0, 0, 100, 100);
   dev.SetFont("Arial", 8, true);
-  const platform::TemplatePage page = ToolPage(dev, "Title", "F", "D", "");
+  const platform::TemplatePage page = Page(dev, "Title", "F", "D", "");
   EXPECT_EQ(dev.Orientation(), 1);
   EXPECT_EQ(dev.ScaleWidth(), dev.PageWidthTwips());
   // The footer's place is the portrait page's.
@@ -166,7 +170,7 @@ TEST_F(PageFrame, PreparesAPortraitTwipsPage) {
 // Printing the page leaves the job open: the printout ends it.
 TEST_F(PageFrame, PrintingLeavesTheJobToThePrintout) {
   RecordingDevice dev;
-  platform::PrintPage(dev, ToolPage(dev, "Title", "", "", ""));
+  platform::PrintPage(dev, Page(dev, "Title", "", "", ""));
   EXPECT_EQ(dev.documents_ended, 0);
   EXPECT_EQ(dev.pages.size(), 1u);
 }
@@ -178,7 +182,7 @@ TEST_F(PageFrame, PrintingLeavesTheJobToThePrintout) {
 // page above the block keeps the block there; one that reaches lower but
 // fits the page pushes the block down below it, never under it.
 TEST_F(PageFrame, ABodyGoesOnOverPagesEachWithTheHeaderAndTheFoot) {
-  Settings().CompanyAddressBlock = {"Address one", "Address two", "Address three"};
+  context_.installation.CompanyAddressBlock = {"Address one", "Address two", "Address three"};
   const struct {
     const char* paper;
     double w, h;
@@ -193,7 +197,7 @@ TEST_F(PageFrame, ABodyGoesOnOverPagesEachWithTheHeaderAndTheFoot) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.paper << ", " << c.lines << " lines");
     Paper dev(c.w, c.h);
-    platform::TemplatePage page = ToolPage(dev, "Title", "F.DTA", "Dec 03, 2026", "");
+    platform::TemplatePage page = Page(dev, "Title", "F.DTA", "Dec 03, 2026", "");
     for (int i = 1; i <= c.lines; ++i) page.Add("     Body " + std::to_string(i));
     platform::PrintPage(dev, page);
     ASSERT_EQ(dev.pages.size(), c.pages);

@@ -16,8 +16,8 @@ namespace {
 using platform::RecordingDevice;
 using test_support::RecordedPrints;
 
-shell::InstallationSettings TestSettings() {
-  shell::InstallationSettings s;
+platform::InstallationTexts TestTexts() {
+  platform::InstallationTexts s;
   s.CompanyHeading = "Test Heading Co";
   s.CompanyAddressBlock = {"Address line A", "Address line B", "Address line C"};
   s.RegistrationAddressee.Organisation = "Test Org";
@@ -25,6 +25,14 @@ shell::InstallationSettings TestSettings() {
   s.RegistrationAddressee.Department = "Registrations";
   s.RegistrationAddressee.MailingAddress = {"Mail 1", "Mail 2", "Mail 3", "Mail 4"};
   return s;
+}
+
+// The context of a request printed on `print` on Dec 03, 2026, with the
+// test's installation texts.
+platform::PrintContext TestContext(RecordedPrints& print) {
+  platform::PrintContext context = print.Context("Dec 03, 2026");
+  context.installation = TestTexts();
+  return context;
 }
 
 const std::array<std::string, 8> kBoxes = {"Acme, Inc.", "12 Mill St",  "Suite 4", "Springfield",
@@ -77,7 +85,7 @@ class Registration : public ::testing::Test {
 
 TEST_F(Registration, PageMatchesTheTemplateLineByLine) {
   RecordedPrints print;
-  ASSERT_TRUE(shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.Context("Dec 03, 2026")).printed);
+  ASSERT_TRUE(shell::PrintRegistrationRequest(kBoxes, TestContext(print)).printed);
   EXPECT_EQ(print.Names(), std::vector<std::string>{shell::kRegistrationJob});
   ASSERT_EQ(print.Pages().size(), 1u);
   EXPECT_EQ(print.DocumentsEnded(), 1);
@@ -92,7 +100,7 @@ TEST_F(Registration, PageMatchesTheTemplateLineByLine) {
 
 TEST_F(Registration, FontsBoldHeadingAndSmallAddressBlock) {
   RecordedPrints print;
-  ASSERT_TRUE(shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.Context("Dec 03, 2026")).printed);
+  ASSERT_TRUE(shell::PrintRegistrationRequest(kBoxes, TestContext(print)).printed);
   const auto texts = print.Pages()[0].texts;
   ASSERT_EQ(texts.size(), ExpectedLines().size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -144,7 +152,7 @@ TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
     std::array<std::string, 8> boxes = kBoxes;
     boxes[static_cast<std::size_t>(k.box)] = k.text;
     RecordedPrints print;
-    ASSERT_TRUE(shell::PrintRegistrationRequest({boxes, TestSettings()}, print.Context("Dec 03, 2026")).printed);
+    ASSERT_TRUE(shell::PrintRegistrationRequest(boxes, TestContext(print)).printed);
     ASSERT_EQ(print.Pages().size(), 1u);
     const auto lines = print.Pages()[0].Lines();
     // The sender block starts on line 24, box k on line 24 + k.
@@ -224,7 +232,7 @@ TEST_F(Registration, EveryFieldAtItsLongestIsPrintedWholeWithItsCommentLines) {
       typed += non_blank(boxes[i]);
     }
     RecordedPrints print;
-    ASSERT_TRUE(shell::PrintRegistrationRequest({boxes, TestSettings()}, print.Context("Dec 03, 2026")).printed);
+    ASSERT_TRUE(shell::PrintRegistrationRequest(boxes, TestContext(print)).printed);
     const auto& device = print.jobs.back().device;
     ASSERT_EQ(device.pages.size(), 2u);
     const auto lines = test_support::TextsWithoutRepeats(device);
@@ -274,7 +282,7 @@ TEST_F(Registration, ASenderLongerThanAPageGoesOnToFollowingPages) {
     for (int w = 0; w < kWords; ++w) boxes[i] += (w ? " f" : "f") + std::to_string(i) + "w" + std::to_string(w);
   }
   RecordedPrints print;
-  ASSERT_TRUE(shell::PrintRegistrationRequest({boxes, TestSettings()}, print.Context("Dec 03, 2026")).printed);
+  ASSERT_TRUE(shell::PrintRegistrationRequest(boxes, TestContext(print)).printed);
   const auto& device = print.jobs.back().device;
   ASSERT_GE(device.pages.size(), 2u);
   EXPECT_GE(test_support::LeastLinePitch(device), platform::kLeastLinePitch);
@@ -312,7 +320,7 @@ TEST_F(Registration, PrinterFailureNamesTheMessage) {
   RecordedPrints print;
   print.fail_on_end = true;
   const platform::PrintoutOutcome out =
-      shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.Context("Dec 03, 2026"));
+      shell::PrintRegistrationRequest(kBoxes, TestContext(print));
   EXPECT_FALSE(out.printed);
   EXPECT_EQ(out.failure,
             "An error has occurred printing the registration form.  Make sure you have a default "
@@ -329,7 +337,7 @@ TEST_F(Registration, UnusableOrMissingDevicePrintsNothing) {
     print.unusable = !missing;
     print.no_device = missing;
     const platform::PrintoutOutcome out =
-        shell::PrintRegistrationRequest({kBoxes, TestSettings()}, print.Context("Dec 03, 2026"));
+        shell::PrintRegistrationRequest(kBoxes, TestContext(print));
     EXPECT_FALSE(out.printed);
     for (const auto& page : print.Pages()) EXPECT_TRUE(page.texts.empty());
     EXPECT_EQ(print.DocumentsEnded(), 0);

@@ -16,6 +16,7 @@
 #include "shell/cp1252_guard.h"
 #include "shell/frmUserData.h"
 #include "shell/registration.h"
+#include "shell/settings.h"
 #include "shell_fixture.h"
 #include "../common/full_disk.h"
 #include "platform/qt_page_device.h"
@@ -200,6 +201,25 @@ TEST_F(UserWindow, RegistrationPrintsTheEditedBoxesThenStoresThem) {
   EXPECT_EQ(form_->UserInformation()[0], "Not Yet Stored Ltd");
   EXPECT_EQ(ReadFile(UserInfoFile()).substr(0, 20), "Not Yet Stored Ltd\r\n");
   EXPECT_TRUE(form_->isVisible());
+}
+
+// The window hands the request the installation's texts as the settings
+// hold them when it prints (the request reads no settings itself).
+TEST_F(UserWindow, RegistrationCarriesTheInstallationsTextsOfTheSettings) {
+  const shell::InstallationSettings saved = shell::Settings();
+  shell::Settings().CompanyHeading = "Acme Vacuum Works";
+  shell::Settings().RegistrationAddressee.Organisation = "Acme Registrations";
+  shell::Settings().CompanyAddressBlock[2] = "Acme, the last line of the address";
+  Open();
+  user_->cmdRegister->click();
+  Pump();
+  shell::Settings() = saved;
+  ASSERT_EQ(printed_.size(), 1u);
+  const auto lines = printed_[0].Lines();
+  ASSERT_GT(lines.size(), 7u);
+  EXPECT_EQ(lines[2], std::string(33, ' ') + "Acme Vacuum Works");
+  EXPECT_EQ(lines[6].substr(0, 33), "    To:        Acme Registrations");
+  EXPECT_EQ(lines.back(), "Acme, the last line of the address");
 }
 
 TEST_F(UserWindow, WithoutAGivenDateTheRequestCarriesTodays) {

@@ -30,7 +30,7 @@
 #include "platform/paged_lines.h"
 #include "reports/quotation_request.h"
 #include "platform/program_paths.h"
-#include "shell/settings.h"
+#include "shell/user_info.h"
 #include "shell/user_info.h"
 #include "tc_test_support.h"
 #include "thermocompressor/tc_design_command.h"
@@ -183,17 +183,13 @@ class TCPrint : public tc_test::TCTest {
     doc_.TCData.TCFileName = (dir_ / "unit7.qtc").string();
     doc_.TCData.TCFileTitle = "unit7.qtc";
     // The installation and the user of the pages written out above.
-    settings_ = shell::Settings();
-    shell::Settings().CompanyAddressBlock = kAddress;
+    context_.installation.CompanyAddressBlock = kAddress;
     for (int i = 0; i < shell::kUserInfoFields; ++i)
       context_.user_info[static_cast<std::size_t>(i)] = kUserInfo[static_cast<std::size_t>(i)];
-    c_ = tc::TCPrintCaseOf(doc_, kDate, context_.user_info);
     context_.open = Opener(sheet_, request_);
     context_.date = kDate;
     context_.user_folder = dir_ / "usr";
-  }
-  void TearDown() override {
-    shell::Settings() = settings_;
+    c_ = tc::TCPrintCaseOf(doc_, context_);
   }
 
   tc::TCPrintCase Metric() const {
@@ -238,7 +234,6 @@ class TCPrint : public tc_test::TCTest {
   platform::PrintContext context_;
   KeptPages sheet_, request_;
   test_support::RecordedPrints prints_;
-  shell::InstallationSettings settings_;
   // The drawing a window shows, and its target: printouts leave them alone.
   drawing::Drawing shown_;
   drawing::RenderTarget target_;
@@ -365,20 +360,20 @@ TEST_F(TCPrint, RequestLinesStandardAndMetric) {
 }
 
 TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
-  const tc::TCPrintCase now = tc::TCPrintCaseOf(doc_, "Dec 14, 2026", context_.user_info);
+  const tc::TCPrintCase now = tc::TCPrintCaseOf(doc_, context_);
   EXPECT_EQ(now.Designation, "2x2TC");
   EXPECT_EQ(now.Res(tc::kTCMotiveFlow), doc_.TCStageRes(tc::kTCMotiveFlow));
   EXPECT_EQ(now.FileTitle, "unit7.qtc");
-  EXPECT_EQ(now.AddresseeCompany, shell::Settings().QuotationAddressee.Company);
-  EXPECT_EQ(now.AddresseeDepartment, shell::Settings().QuotationAddressee.Department);
-  EXPECT_EQ(now.AddressBlock, shell::Settings().CompanyAddressBlock);
+  EXPECT_EQ(now.AddresseeCompany, context_.installation.QuotationAddressee.Company);
+  EXPECT_EQ(now.AddresseeDepartment, context_.installation.QuotationAddressee.Department);
+  EXPECT_EQ(now.AddressBlock, context_.installation.CompanyAddressBlock);
 
   // A system design's stage 1 does not reach either document or the drawing.
   jetui::JetDocument program_document;
   program_document.Design().StageRes(1, design::kStageMotiveFlow) = 9999;
   program_document.Design().StageRes(1, design::kStageDimA) = 99;
   program_document.StageModel(1) = "9Z";
-  tc::TCPrintCase again = tc::TCPrintCaseOf(doc_, "Dec 14, 2026", context_.user_info);
+  tc::TCPrintCase again = tc::TCPrintCaseOf(doc_, context_);
   again.CompanyHeading = c_.CompanyHeading;
   again.AddressBlock = c_.AddressBlock;
   again.UserInfo = c_.UserInfo;

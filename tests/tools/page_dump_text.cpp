@@ -28,7 +28,6 @@
 #include "platform/program_paths.h"
 #include "reports/quotation_request.h"
 #include "reports/report_print.h"
-#include "shell/settings.h"
 #include "thermocompressor/tc_design.h"
 #include "thermocompressor/tc_design_command.h"
 #include "thermocompressor/tc_document.h"
@@ -167,7 +166,6 @@ std::string Messages(const platform::RecordingSink& sink) {
 bool StartCase(const fs::path& pgmfiles) {
   // The drawing templates are read from the program's folder.
   platform::SetProgramFolders(pgmfiles.parent_path(), {});
-  shell::Settings() = shell::InstallationSettings{};
   return drawing::InitDrawing(platform::FindNoCase(pgmfiles, "DRAWTEXT.DTA"), platform::Sink());
 }
 

@@ -16,7 +16,7 @@
 #include "properties/udv_database.h"
 #include "properties/vapor_database.h"
 #include "platform/formatting.h"
-#include "shell/settings.h"
+#include "platform/installation_texts.h"
 #include "tools/udv_editor.h"
 
 namespace tools {
@@ -475,7 +475,7 @@ TEST_F(UDVEditor, TheTableOfFiftyVaporsNeverPrintsOverTheAddressBlock) {
     const auto pages = dev.Pages();
     ASSERT_GE(pages.size(), 4u);
     const double foot_top = c.paper.height - 1440;
-    const auto& address = shell::Settings().CompanyAddressBlock;
+    const auto address = platform::InstallationTexts{}.CompanyAddressBlock;
     std::vector<int> vapors;
     for (std::size_t p = 0; p < pages.size(); ++p) {
       SCOPED_TRACE(testing::Message() << "page " << p + 1);

@@ -18,7 +18,7 @@
 #include "platform/printout.h"
 #include "properties/vapor_database.h"
 #include "platform/formatting.h"
-#include "shell/settings.h"
+#include "platform/installation_texts.h"
 #include "tools/vapor_pressure.h"
 
 namespace tools {
@@ -407,8 +407,8 @@ TEST(VaporPressurePrintout, ATableTooLongForTheChartUnderItHasItsChartOnASecondP
           }
           footer.push_back(x.text);
         }
-        EXPECT_EQ(footer, std::vector<std::string>(shell::Settings().CompanyAddressBlock.begin(),
-                                                   shell::Settings().CompanyAddressBlock.end()));
+        const auto address = platform::InstallationTexts{}.CompanyAddressBlock;
+        EXPECT_EQ(footer, std::vector<std::string>(address.begin(), address.end()));
         chart_texts::ExpectApart(Boxes(page), canvas.TextWidth(" ", 9, false));
       }
       // The whole table on the first page, right under the header.
@@ -449,7 +449,7 @@ TEST(VaporPressurePrintout, ATableLongerThanItsPageGoesOnOverPagesAndItsChartFol
   const VaporPressureTable t = CalculateVaporPressures(In("16", "0", "0.99", "0.01"), sink);
   ASSERT_EQ(t.rows, 100);
   platform::RecordingDevice metrics;
-  const auto& address = shell::Settings().CompanyAddressBlock;
+  const auto address = platform::InstallationTexts{}.CompanyAddressBlock;
   for (const auto& c : test_support::kLetterAndA4) {
     for (double aspect : {kDesignChartAspect, 2.3}) {
       SCOPED_TRACE(testing::Message() << c.what << " at " << aspect);
