@@ -27,27 +27,16 @@ PrintoutOutcome DeviceFailed(const std::string& heading, const PageDevice* devic
 }  // namespace
 
 PrintoutOutcome RunPrintout(const PrintContext& context, const PrintoutNames& names, const DrawPages& draw) {
-  return RunPrintJobs(context, names, [&draw](PageDevice& device, int) {
-    draw(device);
-    return false;
-  });
-}
-
-PrintoutOutcome RunPrintJobs(const PrintContext& context, const PrintoutNames& names, const DrawJobs& draw) {
   const std::unique_ptr<PageDevice> device = context.open ? context.open(names.job) : nullptr;
-  for (int job = 1;; ++job) {
-    if (!device || !device->Ok()) return DeviceFailed(names.heading, device.get());
-    bool more = false;
-    try {
-      more = draw(*device, job);
-    } catch (const PrintoutError& e) {
-      PrintoutOutcome out;
-      out.failure = names.heading + ErrorNumberText(e.cause);
-      return out;
-    }
-    if (!device->EndDoc()) return DeviceFailed(names.heading, device.get());
-    if (!more) break;
+  if (!device || !device->Ok()) return DeviceFailed(names.heading, device.get());
+  try {
+    draw(*device);
+  } catch (const PrintoutError& e) {
+    PrintoutOutcome out;
+    out.failure = names.heading + ErrorNumberText(e.cause);
+    return out;
   }
+  if (!device->EndDoc()) return DeviceFailed(names.heading, device.get());
   return PrintedOn(*device, names);
 }
 

@@ -102,9 +102,6 @@ class PrintoutError : public std::runtime_error {
 
 // Draws the pages of a print job on its device.
 using DrawPages = std::function<void(PageDevice&)>;
-// Draws the pages of the job `job` (1, 2, ...) of several that one device
-// serves, and says whether another job follows.
-using DrawJobs = std::function<bool(PageDevice&, int job)>;
 
 // The one way a printout prints: opens the device of the job `names.job` on
 // `context`, lets `draw` put the pages there and ends the job. What became
@@ -117,11 +114,6 @@ using DrawJobs = std::function<bool(PageDevice&, int job)>;
 // its own. A device that could not be opened, or cannot be used, draws
 // nothing. Any other exception of `draw` passes to the caller.
 PrintoutOutcome RunPrintout(const PrintContext& context, const PrintoutNames& names, const DrawPages& draw);
-// The same for several jobs on one device: `draw` is called for job 1, 2,
-// ... as long as it says that another follows, and each job is ended before
-// the next begins (without a printer, each its own PDF file). A job that
-// fails stops the printout.
-PrintoutOutcome RunPrintJobs(const PrintContext& context, const PrintoutNames& names, const DrawJobs& draw);
 
 // The message of a file that goes with a document (a text copy) and could
 // not be written at `file` for `cause`: `heading` and the error as the

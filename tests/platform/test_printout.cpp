@@ -1,6 +1,5 @@
 // The one way a printout prints: the device asked for by the job's name, the
-// pages drawn, the job (or each of several on one device) ended, and what
-// became of it named in one style.
+// pages drawn, the job ended, and what became of it named in one style.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -22,7 +21,6 @@ TEST(RunPrintout, OpensDrawsEndsAndNamesWhatBecameOfTheJob) {
     bool no_device = false, unusable = false, fail_on_end = false;
     std::string pdf = {};  // the devices stand for this PDF
     FileErrorCode pdf_cause = kErrDiskFull;
-    int jobs = 0;         // 0: one job (RunPrintout); else jobs on one device
     bool raises = false;  // the drawing raises a PrintoutError
     // Expected:
     bool printed = false;
@@ -50,11 +48,6 @@ TEST(RunPrintout, OpensDrawsEndsAndNamesWhatBecameOfTheJob) {
       {.name = "a printed job", .printed = true, .drawn = {1}, .ended = 1},
       {.name = "a job saved as a PDF", .pdf = pdf, .printed = true, .drawn = {1}, .ended = 1,
        .saved_message = "No printer is installed.  The test sheet was saved as " + pdf},
-      {.name = "several jobs on one device", .jobs = 3, .printed = true, .drawn = {1, 2, 3}, .ended = 3},
-      {.name = "several jobs, the first failing", .fail_on_end = true, .jobs = 3, .printed = false, .drawn = {1},
-       .ended = 1, .failure = "Error printing test sheet! 482 Printer error"},
-      {.name = "several jobs, none to be had", .no_device = true, .jobs = 3, .printed = false, .drawn = {},
-       .ended = 0, .failure = "Error printing test sheet! 482 Printer error"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,15 +59,11 @@ TEST(RunPrintout, OpensDrawsEndsAndNamesWhatBecameOfTheJob) {
     prints.pdf_cause = c.pdf_cause;
     const PrintoutNames names{"Kestrova Test Sheet", kHeading, "test sheet"};
     std::vector<int> drawn;
-    auto draw = [&](PageDevice& device, int job) {
-      drawn.push_back(job);
-      device.Print("job " + std::to_string(job));
+    const PrintoutOutcome out = RunPrintout(prints.Context(), names, [&](PageDevice& device) {
+      drawn.push_back(1);
+      device.Print("job 1");
       if (c.raises) throw PrintoutError(kErrDivisionByZero);
-      return job < c.jobs;
-    };
-    const PrintoutOutcome out = c.jobs == 0
-                                    ? RunPrintout(prints.Context(), names, [&](PageDevice& d) { draw(d, 1); })
-                                    : RunPrintJobs(prints.Context(), names, draw);
+    });
     EXPECT_EQ(out.printed, c.printed);
     EXPECT_EQ(out.failure, c.failure);
     EXPECT_EQ(out.Failed(), !c.failure.empty());
@@ -95,8 +84,8 @@ TEST(RunPrintout, OpensDrawsEndsAndNamesWhatBecameOfTheJob) {
 TEST(RunPrintout, NamesDocumentsInThePluralAndLetsOtherErrorsPass) {
   test_support::RecordedPrints prints;
   prints.pdf = "/u/usrfiles/drawings.pdf";
-  const PrintoutOutcome out = RunPrintJobs(prints.Context(), {"Kestrova Drawings", kHeading, "drawings", true},
-                                           [](PageDevice&, int job) { return job < 2; });
+  const PrintoutOutcome out =
+      RunPrintout(prints.Context(), {"Kestrova Drawings", kHeading, "drawings", true}, [](PageDevice&) {});
   EXPECT_EQ(out.saved_message, "No printer is installed.  The drawings were saved as /u/usrfiles/drawings.pdf");
   EXPECT_THROW(RunPrintout(prints.Context(), {"Kestrova Test Sheet", kHeading, "test sheet"},
                            [](PageDevice&) { throw std::runtime_error("unexpected"); }),
