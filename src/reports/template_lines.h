@@ -1,8 +1,7 @@
-// The lines of the printed templates (the specification sheets, the
-// quotation requests and the pricing pages): fixed-width lines of 76
-// columns whose texts stand at given columns, counted from 1, each set with
-// the one way of placing a text at a column (platform::PutText and
-// platform::PlaceText).
+// The lines of the printed templates (the data sheets, the quotation
+// requests and the pricing pages): fixed-width lines of 76 columns whose
+// texts stand at given columns, counted from 1, each set with the one way of
+// placing a text at a column (platform::PutText and platform::PlaceText).
 #pragma once
 
 #include <algorithm>
