@@ -89,15 +89,23 @@ void DrawDrawingsPage(platform::PageDevice& printer, const jetui::JetDocument& d
   printer.SetFont("Courier New", 12, false);
 
   const Int16 metric = doc.JetInput.OptionUnits == 1 ? 1 : 0;
-  // The printout's own drawing: the one the results window shows stays as it is.
-  const auto drawing = std::make_unique<Drawing>();
-  // A drawing that could not be prepared (its template failed, or a kind
-  // without a drawing) leaves its cell empty.
-  auto prepare = [&](int slot, platform::MessageSink& told) {
-    const int entry = slot - 1;
-    return PrepareComponentDrawing(drawing->DrawingModel, doc, doc.ComponentImageState(entry, 1),
-                                   doc.ComponentImageState(entry, 2), metric, told) == 0;
+  // Each slot's drawing, prepared once for the printout (the ones the
+  // results window shows stay as they are); what its reader said is told
+  // when its row is drawn. A drawing that could not be prepared (its
+  // template failed, or a kind without a drawing) leaves its cell empty.
+  struct Prepared {
+    std::unique_ptr<Drawing> drawing;
+    platform::RecordingSink told;
   };
+  std::vector<Prepared> slots(static_cast<std::size_t>(last_slot));
+  for (int slot = 1; slot <= last_slot; ++slot) {
+    Prepared& p = slots[static_cast<std::size_t>(slot - 1)];
+    const int entry = slot - 1;
+    auto drawing = std::make_unique<Drawing>();
+    if (PrepareComponentDrawing(drawing->DrawingModel, doc, doc.ComponentImageState(entry, 1),
+                                doc.ComponentImageState(entry, 2), metric, p.told) == 0)
+      p.drawing = std::move(drawing);
+  }
   // Each row's room: from the top of its highest sheet to the bottom of its
   // lowest, in its own cells, and the top it has in the top cells of a page
   // (where it stands when it starts a following page). A row without a
@@ -106,31 +114,29 @@ void DrawDrawingsPage(platform::PageDevice& printer, const jetui::JetDocument& d
     double top = std::numeric_limits<double>::infinity(), bottom = -std::numeric_limits<double>::infinity();
     double top_following = std::numeric_limits<double>::infinity();
   };
-  const double page_height = printer.PageHeightTwips();
   std::vector<Room> rows(static_cast<std::size_t>(RowOf(last_slot) + 1));
-  {
-    platform::RecordingSink quiet;  // the reader tells what failed when the slot is drawn
-    for (int slot = 1; slot <= last_slot; ++slot) {
-      if (!prepare(slot, quiet)) continue;
-      const SheetExtent sheet = SheetOf(drawing->DrawingModel);
-      const GridCell cell = DrawingsGridCell(slot);
-      const SheetPlace own = PlaceInCell(printer, sheet, cell);
-      Room& r = rows[static_cast<std::size_t>(RowOf(slot))];
-      r.top = std::min(r.top, own.top);
-      r.bottom = std::max(r.bottom, own.bottom);
-      r.top_following = std::min(r.top_following, PlaceInCell(printer, sheet, {cell.col, 3}).top);
-    }
-    for (std::size_t k = 0; k < rows.size(); ++k)
-      if (rows[k].top > rows[k].bottom) rows[k] = {k ? rows[k - 1].bottom : 0, k ? rows[k - 1].bottom : 0, 0};
+  for (int slot = 1; slot <= last_slot; ++slot) {
+    const Prepared& p = slots[static_cast<std::size_t>(slot - 1)];
+    if (!p.drawing) continue;
+    const SheetExtent sheet = SheetOf(p.drawing->DrawingModel);
+    const GridCell cell = DrawingsGridCell(slot);
+    const SheetPlace own = PlaceInCell(printer, sheet, cell);
+    Room& r = rows[static_cast<std::size_t>(RowOf(slot))];
+    r.top = std::min(r.top, own.top);
+    r.bottom = std::max(r.bottom, own.bottom);
+    r.top_following = std::min(r.top_following, PlaceInCell(printer, sheet, {cell.col, 3}).top);
   }
-  // The rows as the planner places them: the second sheet's row lies, as
-  // the rows would go on, a row's pitch of the grid (nine tenths of a cell
-  // height) under the first sheet's last.
+  for (std::size_t k = 0; k < rows.size(); ++k)
+    if (rows[k].top > rows[k].bottom) rows[k] = {k ? rows[k - 1].bottom : 0, k ? rows[k - 1].bottom : 0, 0};
+  // The rows as the planner places them; the second sheet's row starts a
+  // page of its own, in its top cells.
   std::vector<platform::PlanRow> plan_rows;
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    const double sheet_down = k * kSlotsPerRow < kCellsPerSheet ? 0 : 0.9 * page_height;
-    plan_rows.push_back({rows[k].top + sheet_down, rows[k].bottom - rows[k].top, rows[k].top_following});
+    const bool second_sheet = k * kSlotsPerRow >= kCellsPerSheet;
+    plan_rows.push_back({second_sheet ? rows[k].top_following : rows[k].top, rows[k].bottom - rows[k].top,
+                         rows[k].top_following, second_sheet});
   }
+  const double page_height = printer.PageHeightTwips();
   platform::TemplatePage page = DrawingsHeaderPage(header);
   page.figure.rows = plan_rows;
   page.figure.gap = printer.TextHeight() / 4;
@@ -140,17 +146,21 @@ void DrawDrawingsPage(platform::PageDevice& printer, const jetui::JetDocument& d
     const double down = top - rows[k].top;
     for (int slot = static_cast<int>(k) * kSlotsPerRow + 1; slot <= std::min(last_slot, static_cast<int>(k + 1) * kSlotsPerRow);
          ++slot) {
-      if (!prepare(slot, sink)) continue;
-      const SheetExtent sheet = SheetOf(drawing->DrawingModel);
+      Prepared& p = slots[static_cast<std::size_t>(slot - 1)];
+      for (const auto& m : p.told.messages) sink.Show(m.text, m.buttons, m.caption);
+      for (int b = 0; b < p.told.beeps; ++b) sink.Beep();
+      if (!p.drawing) continue;
+      Drawing& drawing = *p.drawing;
+      const SheetExtent sheet = SheetOf(drawing.DrawingModel);
       PrintWindow win = DrawingsPageWindow(sheet.w, sheet.h, CellAspect(printer), DrawingsGridCell(slot));
       if (down != 0) {
         const double up = down / page_height * (win.y1 - win.y0);
         win.y0 += up;
         win.y1 += up;
       }
-      ApplyPrintWindow(*drawing, scope.Device(), win);
+      ApplyPrintWindow(drawing, scope.Device(), win);
       scope.Device().Box(0, 0, sheet.w, sheet.h, PaletteColour(0));
-      RenderModelForPrint(*drawing, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
+      RenderModelForPrint(drawing, scope.Target(), {.pen1_as_2 = true, .skip_pen8 = false});
     }
     // The page's lines go on in twips.
     printer.ScaleTwips();
@@ -169,7 +179,7 @@ platform::TemplatePage DrawingsHeaderPage(const DrawingsHeader& h) {
   platform::TemplatePage page;
   page.Add(" ");
   page.Add(std::string(32, ' ') + platform::Upper(h.CompanyHeading));
-  page.Add(std::string(31, ' ') + "Preliminary Drawings");
+  const std::size_t title = page.Add(std::string(31, ' ') + "Preliminary Drawings");
   // Each text stops two blanks short of the label after it, or at the line's
   // end; what is longer goes on in lines below its own.
   auto fields = [&page](const std::string& line, const std::vector<platform::LineField>& texts) {
@@ -185,7 +195,8 @@ platform::TemplatePage DrawingsHeaderPage(const DrawingsHeader& h) {
   // A following page repeats the whole header, or where that is long, the
   // blank line, the company line, the title and the item line: every page
   // names the job.
-  page.Heading(description, item);
+  page.Heading(description, title);
+  page.Job(item);
   page.pitch = 1.0;
   return page;
 }

@@ -31,15 +31,11 @@ void Print(PageDevice& device, const std::string& font, const PageLine& line, do
 
 PagedLayout PrintPagedLines(PageDevice& device, const PagedLines& doc) {
   PlanDocument plan_doc;
+  static_cast<PageLayout&>(plan_doc) = doc;
   plan_doc.page = device.ScaleHeight();
   plan_doc.lines = Measured(device, doc.lines);
-  plan_doc.heading = doc.heading;
-  plan_doc.short_heading = doc.short_heading;
   plan_doc.foot = Measured(device, doc.foot);
-  plan_doc.foot_top = doc.foot_top;
-  plan_doc.foot_top_every_page = doc.foot_top_every_page;
-  plan_doc.pitch = doc.pitch;
-  if (doc.figure.draw) plan_doc.figure = {doc.figure.rows, doc.figure.gap, doc.figure.title};
+  if (doc.figure.draw) plan_doc.figure = doc.figure;
   const PagePlan plan = PlanPages(plan_doc);
 
   // Each page: its lines, its foot, then its figure rows.

@@ -49,45 +49,25 @@ struct PagedLayout {
 // A drawing, a chart or a grid of drawings that keeps its size, under the
 // document's lines: its rows (each the boxes that stand side by side) at
 // their places or lower under the lines above them, a row that does not fit
-// its page on the next under the repeated heading (platform::PlanFigure).
-struct PageFigure {
-  std::vector<PlanRow> rows;
-  // The least room between the lines above the figure and its first row,
-  // and between two rows.
-  double gap = 0;
-  // The document's last `title` lines go with the first row.
-  std::size_t title = 0;
+// its page on the next under the repeated heading (platform::PlanFigure),
+// and how to draw one.
+struct PageFigure : PlanFigure {
   // Draws row `row` on the device's current page with its top at `top`
   // twips from the page's top, and leaves the device in twips.
   std::function<void(PageDevice&, std::size_t row, double top)> draw;
 };
 
-struct PagedLines {
-  // In print order from the top of the first page.
+// A document as the printer sets it: its lines in print order from the top
+// of the first page, its foot, how it goes on over pages (the heading a
+// following page repeats, the job's lines, the tables, by line index; the
+// pitch and the foot's place, platform::PageLayout) and its figure. A one-page
+// document's foot follows its lines unless it has a place; a longer one's
+// stands at the bottom of every page, or at its place where it has one for
+// every page. Blank lines at the end of the lines may stand in a figure's
+// room on a one-page document; a longer one leaves them out.
+struct PagedLines : PageLayout {
   std::vector<PageLine> lines;
-  // The first `heading` lines are the document's heading: a following page
-  // repeats them at its top where they take at most a third of its room;
-  // where they take more (texts typed into it went on over many lines), it
-  // repeats the first `short_heading` (the company line and the title), as
-  // many of them as take a third of the room.
-  std::size_t heading = 0;
-  std::size_t short_heading = 0;
-  // The foot: on a one-page document it follows the lines; on a longer one
-  // it stands at the bottom of every page.
   std::vector<PageLine> foot;
-  // Where the foot's first line that is not blank stands (twips from the
-  // top; 0: the foot ends at the page's bottom): no higher than here on a
-  // one-page document; on every page of a longer one here where
-  // `foot_top_every_page`, else at the page's bottom. Such a foot is set at
-  // the document's own pitch however close the lines come.
-  double foot_top = 0;
-  bool foot_top_every_page = true;
-  // The share of their natural height the lines are set apart at, at most
-  // (never less than kLeastLinePitch).
-  double pitch = 0.94;
-  // A figure under the lines, if the document has one (rows given). Blank
-  // lines at the end of the lines may stand in its room on a one-page
-  // document; a longer one leaves them out.
   PageFigure figure;
 };
 

@@ -11,7 +11,8 @@ TemplatePage::TemplatePage(int count, int width)
       below_(line_.size()),
       kept_(line_.size()),
       unprinted_(line_.size()),
-      style_(line_.size()) {}
+      style_(line_.size()),
+      room_(line_.size()) {}
 
 std::size_t TemplatePage::Add(const std::string& text, const LineStyle& style) {
   line_.push_back(text);
@@ -19,6 +20,7 @@ std::size_t TemplatePage::Add(const std::string& text, const LineStyle& style) {
   kept_.push_back(false);
   unprinted_.push_back(false);
   style_.push_back(style);
+  room_.push_back(false);
   return Count();
 }
 
@@ -57,6 +59,16 @@ void TemplatePage::Foot(std::size_t first) { foot_ = first; }
 
 void TemplatePage::FigureTitle(std::size_t first) { figure_title_ = first; }
 
+void TemplatePage::FigureRoom(std::size_t first, std::size_t last) {
+  for (std::size_t n = first; n <= last && n < room_.size(); ++n) room_[n] = true;
+}
+
+void TemplatePage::Job(std::size_t n) { job_ = n; }
+
+void TemplatePage::Table(std::size_t first, std::size_t captions_last, std::size_t last) {
+  tables_.push_back({first, captions_last, last});
+}
+
 std::vector<bool> TemplatePage::Standing() const {
   std::vector<bool> printed(line_.size(), true);
   printed[0] = false;
@@ -87,25 +99,36 @@ std::vector<std::string> TemplatePage::Lines(std::size_t n) const {
 
 PagedLines TemplatePage::Paged() const {
   std::vector<bool> printed = Standing();
-  for (std::size_t n = 0; n < line_.size(); ++n) printed[n] = printed[n] && !unprinted_[n];
+  for (std::size_t n = 0; n < line_.size(); ++n) printed[n] = printed[n] && !unprinted_[n] && !room_[n];
   PagedLines out;
+  static_cast<PageRules&>(out) = *this;
   out.lines = lead;
   out.heading = heading_ > 0 ? lead.size() : 0;
   out.short_heading = short_heading_ > 0 ? lead.size() : 0;
   const std::size_t foot_first = foot_ > 0 ? foot_ : line_.size();
+  // Where each template line's printed lines start and end among the lines.
+  std::vector<std::size_t> first(line_.size() + 1, 0), end(line_.size() + 1, 0);
   for (std::size_t n = 1; n < line_.size(); ++n) {
-    if (!printed[n]) continue;
-    const LineStyle& s = style_[n];
-    std::vector<PageLine>& to = n >= foot_first ? out.foot : out.lines;
-    to.push_back({s.indent + line_[n], s.points, s.bold, kept_[n] && n < foot_first, s.whole_height, s.x});
-    for (const std::string& b : below_[n]) to.push_back({s.indent + b, s.points, s.bold, true, s.whole_height, s.x});
-    if (n <= heading_) out.heading = out.lines.size();
-    if (n <= short_heading_) out.short_heading = out.lines.size();
+    first[n] = out.lines.size();
+    if (printed[n]) {
+      const LineStyle& s = style_[n];
+      std::vector<PageLine>& to = n >= foot_first ? out.foot : out.lines;
+      to.push_back({s.indent + line_[n], s.points, s.bold, kept_[n] && n < foot_first, s.whole_height, s.x});
+      for (const std::string& b : below_[n]) to.push_back({s.indent + b, s.points, s.bold, true, s.whole_height, s.x});
+      if (n <= heading_) out.heading = out.lines.size();
+      if (n <= short_heading_) out.short_heading = out.lines.size();
+    }
+    end[n] = out.lines.size();
   }
   out.foot.insert(out.foot.end(), foot.begin(), foot.end());
-  out.pitch = pitch;
-  out.foot_top = foot_top;
-  out.foot_top_every_page = foot_top_every_page;
+  if (job_ > 0 && job_ < foot_first && printed[job_]) {
+    out.job_first = first[job_];
+    out.job_lines = std::min(end[job_] - first[job_], kMostJobLines);
+  }
+  for (const TemplateTable& t : tables_) {
+    if (t.first == 0 || t.last >= foot_first || t.first > t.captions_last || t.captions_last > t.last) continue;
+    out.tables.push_back({first[t.first], end[t.captions_last] - first[t.first], end[t.last]});
+  }
   out.figure = figure;
   if (figure_title_ > 0) {
     // Counted back from the last printed line: the blank lines after it
@@ -124,7 +147,58 @@ PagedLayout PrintPage(PageDevice& device, const TemplatePage& page) {
   device.ScaleTwips();
   device.SetOrientation(1);
   device.SetFont("Courier New", 12, false);
-  return PrintPagedLines(device, page.Paged());
+  PagedLines doc = page.Paged();
+
+  // The template as it stands when no text goes on below its lines: where
+  // its foot's first printed line stands, and where the last printed line
+  // above a titled figure ends.
+  const bool place_foot = page.foot_at_template_place_ && !doc.foot.empty();
+  const bool title_room = page.figure_title_ > 0 && !doc.figure.rows.empty();
+  if (place_foot || title_room) {
+    const FontSpec kept = device.Font();
+    const double pitch = std::max(page.pitch, kLeastLinePitch);
+    double y = 0, ink = 0;
+    bool in_foot = false, foot_placed = false;
+    auto at = [&](const std::string& text, double points, bool bold, bool whole_height, bool foot_line) {
+      device.SetFont(kept.name, points, bold);
+      const double h = device.TextHeight();
+      const bool blank = Trim(text).empty();
+      if (foot_line && !blank && !foot_placed) {
+        doc.foot_top = y;
+        foot_placed = true;
+      }
+      if (!foot_line && !blank) ink = y + h;
+      y += whole_height ? h : h * pitch;
+    };
+    for (const PageLine& l : page.lead) at(l.text, l.points, l.bold, l.whole_height, false);
+    const std::size_t foot_first = page.foot_ > 0 ? page.foot_ : page.line_.size();
+    for (std::size_t n = 1; n < page.line_.size() && !foot_placed; ++n) {
+      if (page.unprinted_[n] && !page.room_[n]) continue;
+      in_foot = n >= foot_first;
+      const LineStyle& s = page.style_[n];
+      at(page.room_[n] ? std::string() : page.line_[n], s.points, s.bold, s.whole_height, in_foot);
+    }
+    for (std::size_t k = 0; k < page.foot.size() && !foot_placed; ++k)
+      at(page.foot[k].text, page.foot[k].points, page.foot[k].bold, page.foot[k].whole_height, true);
+    device.SetFont(kept.name, kept.size, kept.bold);
+    if (place_foot && foot_placed) {
+      // A template longer than the page keeps its foot on the paper.
+      double printed_foot = 0;
+      bool seen = false;
+      for (std::size_t k = 0; k < doc.foot.size(); ++k) {
+        device.SetFont(kept.name, doc.foot[k].points, doc.foot[k].bold);
+        const double h = device.TextHeight();
+        seen = seen || !Trim(doc.foot[k].text).empty();
+        if (seen) printed_foot += k + 1 < doc.foot.size() ? h * pitch : h;
+      }
+      device.SetFont(kept.name, kept.size, kept.bold);
+      doc.foot_top = std::min(doc.foot_top, device.ScaleHeight() - 1 - printed_foot);
+    } else if (place_foot) {
+      doc.foot_top = 0;
+    }
+    if (title_room) doc.figure.gap = std::max(doc.figure.gap, doc.figure.rows.front().top - ink);
+  }
+  return PrintPagedLines(device, doc);
 }
 
 }  // namespace platform

@@ -29,7 +29,7 @@ struct LineStyle {
   double x = 0;
 };
 
-class TemplatePage {
+class TemplatePage : public PageRules {
  public:
   // `count` lines of `width` blanks.
   explicit TemplatePage(int count = 0, int width = 0);
@@ -72,19 +72,31 @@ class TemplatePage {
   // Lines `first` to the last are the foot (before the lines of `foot`).
   void Foot(std::size_t first);
   // Lines `first` to the last printed one are the figure's title: they go
-  // with it to a page of its own.
+  // with it to a page of its own, and the figure keeps at least the room the
+  // template leaves between them and its first row.
   void FigureTitle(std::size_t first);
+  // Lines `first` to `last` are the figure's room in the template: they are
+  // not printed (the figure's rows take the room they leave), but the foot
+  // stands under them (see PrintPage).
+  void FigureRoom(std::size_t first, std::size_t last);
+  // The foot stands where the template's lines put it when no text goes on
+  // in lines below them (see PrintPage): at one place on every one-page
+  // document of its kind, and on every page of a longer one where
+  // `foot_top_every_page`. Without it, a foot without a place (foot_top 0)
+  // follows the lines of a one-page document.
+  void FootAtTemplatePlace() { foot_at_template_place_ = true; }
+  // Line n names the job (the item line): a following page repeats it, with
+  // at most kMostJobLines - 1 of the lines it goes on in, under the heading
+  // where the heading repeated does not hold it.
+  void Job(std::size_t n);
+  // Lines `first` to `captions_last` name the columns of the table whose rows
+  // run to line `last`: a following page its rows go on to repeats them.
+  void Table(std::size_t first, std::size_t captions_last, std::size_t last);
 
   // Printed above line 1, as the heading's first lines.
   std::vector<PageLine> lead;
   // The foot's lines after any the template gives it.
   std::vector<PageLine> foot;
-  // The share of their natural height the lines are set apart at, at most.
-  double pitch = 0.94;
-  // Where the foot's first printed line stands (PagedLines::foot_top), on
-  // following pages too where `foot_top_every_page`.
-  double foot_top = 0;
-  bool foot_top_every_page = true;
   // A drawing, chart or grid of drawings under the lines (its title counted
   // by FigureTitle), placed by the page planner.
   PageFigure figure;
@@ -105,10 +117,26 @@ class TemplatePage {
   std::size_t heading_ = 0, short_heading_ = 0;
   std::size_t foot_ = 0;  // the foot's first line; 0: none
   std::size_t figure_title_ = 0;
+  std::vector<bool> room_;  // line n is the figure's room
+  std::size_t job_ = 0;     // the job's line; 0: none
+  bool foot_at_template_place_ = false;
+  struct TemplateTable {
+    std::size_t first, captions_last, last;
+  };
+  std::vector<TemplateTable> tables_;
+
+  friend PagedLayout PrintPage(PageDevice& device, const TemplatePage& page);
 };
 
+// The lines of the job's text a following page repeats at most.
+inline constexpr std::size_t kMostJobLines = 3;
+
 // Prints the page on a portrait page in twips, "Courier New" as its font
-// (PrintPagedLines) and returns how it was set. The job is not ended.
+// (PrintPagedLines) and returns how it was set. The job is not ended. A foot
+// at its template place (FootAtTemplatePlace) stands where the template's
+// lines put it when no text goes on in lines below them: the blank lines that
+// give way and the figure's room counted, in the device's font at the page's
+// own pitch.
 PagedLayout PrintPage(PageDevice& device, const TemplatePage& page);
 
 }  // namespace platform

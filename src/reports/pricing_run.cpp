@@ -281,6 +281,7 @@ platform::TemplatePage BreakdownPage(const PricingCase& c, const PricingInputs& 
   P.foot.assign(3, {" "});
   P.foot.push_back({"  CONFIDENTIAL - OXBRIN CORPORATION USE ONLY!", 20});
   P.Heading(kHeadingRule, kTitleBlank);
+  P.Job(kItemLine);
   P.pitch = 1.0;
   return P;
 }
@@ -451,6 +452,7 @@ platform::TemplatePage QuotationSheetPage(const PricingCase& c, const PricingInp
   P.lead.assign(4, {" "});
   P.Style(1, kQuotationSheetLines, kPricingLine);
   P.Heading(kHeadingRule, kTitleBlank);
+  P.Job(kItemLine);
   P.pitch = kSheetPitch;
   return P;
 }
@@ -545,6 +547,7 @@ platform::TemplatePage CoverFaxPage(const PricingCase& c, const PricingInputs& i
   P.Style(1, kCoverFaxLines, kPricingLine);
   P.Style(kFaxTitleLine, kFaxTitleLine, {24, true, "   ", true});
   P.Heading(kFaxTitleBlank, kFaxTitleLine);
+  P.Job(kFromLine);
   P.pitch = 1.0;
   return P;
 }

@@ -101,6 +101,9 @@ platform::TemplatePage RequestPage(const UserInfoFields& box, const platform::In
   page.Add(kBlankLine);
 
   for (const std::string& line : installation.CompanyAddressBlock) page.foot.push_back({line, 10});
+  // The address block where the form puts it, on every page: long sender
+  // texts push the form on rather than the block down.
+  page.FootAtTemplatePlace();
   page.pitch = 1.0;
   return page;
 }

@@ -42,6 +42,7 @@ namespace {
 enum SheetLine : std::size_t {
   kSheetCompanyLine = 3,
   kSheetTitleBlank = 5,  // the blank line under the title
+  kSheetItemLine = 6,
   kSizeLine = 10,
   kSheetHeadingRule = 11,
   kMotivePressureLine = 12,  // the conditions, lines 12 to 20
@@ -120,9 +121,9 @@ std::vector<platform::PageLine> Foot(const std::array<std::string, 3>& address) 
   return foot;
 }
 
-// `count` blank lines from line `first` of a page, over the drawing's room
-// or above the foot, each giving way to a line the page's texts went on in,
-// so that a one-page document keeps its length.
+// `count` blank lines from line `first` of a page, above the foot, each
+// giving way to a line the page's texts went on in, so that a one-page
+// document keeps its length.
 void RoomLines(platform::TemplatePage& L, std::size_t first, int count) {
   for (int i = 0; i < count; ++i) L[first + static_cast<std::size_t>(i)] = " ";
   L.Style(first, first + static_cast<std::size_t>(count) - 1, {});
@@ -227,10 +228,15 @@ platform::TemplatePage SpecSheetPage(const TCPrintCase& c) {
   // under the size), or lines 2 to 5 (the company line and the title).
   L.Unprinted(1);
   L.Style(1, kTCSheetLines, {12, false, "   "});
-  RoomLines(L, kDrawingRoom, kTCSheetDrawingRoomLines);
+  L.FigureRoom(kDrawingRoom, kDrawingRoom + kTCSheetDrawingRoomLines - 1);
   L.FigureTitle(kDrawingTitleBlank);
   L.Heading(kSheetHeadingRule, kSheetTitleBlank);
+  L.Job(kSheetItemLine);
   L.foot = Foot(c.AddressBlock);
+  // The address block under the drawing's room on every one-page sheet, at
+  // the bottom of every page of a longer one.
+  L.FootAtTemplatePlace();
+  L.foot_top_every_page = false;
   // At the sheets' pitch: the lines and the foot's at their natural height
   // run about half an inch past the printable height of a letter page.
   L.pitch = reports::kSheetPitch;
@@ -297,6 +303,7 @@ platform::TemplatePage QuotationRequestPage(const TCPrintCase& c) {
   L.Style(1, kTCRequestLines, {12, false, "   "});
   RoomLines(L, kRequestBlankLines, kTCRequestBlankLines);
   L.Heading(kAddresseeGap, kRequestTitleBlank);
+  L.Job(kRequestItemLine);
   L.foot = Foot(c.AddressBlock);
   // At the sheets' pitch: the lines and the foot's at their natural height
   // run about half an inch past the printable height of a letter page.
@@ -386,8 +393,6 @@ void DrawTCSpecSheetPage(platform::PageDevice& device, platform::TemplatePage pa
                          TCSheetWindow w, double W, double H) {
   const double P = device.PageHeightTwips();
   const double span = w.top - w.bottom;
-  page.foot_top = P * 11.0 / 12.0;
-  page.foot_top_every_page = false;
   const double top = (w.top - H) / span * P;
   page.figure.rows = {{top, H / span * P, 0}};
   page.figure.draw = [&sheet, w, W, H, top, span, P](platform::PageDevice& d, std::size_t, double at) mutable {

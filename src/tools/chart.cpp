@@ -370,12 +370,18 @@ platform::PageFigure ChartFigure(const ChartRecord& chart, platform::PageDevice&
 
 namespace {
 
+// The chart alone on its page, at the top PlaceChartOnPage gives it there,
+// placed by the page planner as every figure is.
 void DrawChartPage(const ChartRecord& chart, platform::PageDevice& device, double aspect) {
   device.ScaleTwips();
-  const ChartPlacement p =
-      PlaceChartOnPage(device.PageWidthTwips(), device.PageHeightTwips(), device.CurrentY(), aspect, true);
-  PageChartCanvas canvas(device);
-  DrawChart(chart, canvas, p.x, p.y, p.w, p.h);
+  const ChartPlacement p = PlaceChartOnPage(device.PageWidthTwips(), device.PageHeightTwips(), 0, aspect, true);
+  platform::PagedLines page;
+  page.figure.rows = {{p.y, p.h, p.y}};
+  page.figure.draw = [&chart, p](platform::PageDevice& d, std::size_t, double top) {
+    PageChartCanvas canvas(d);
+    DrawChart(chart, canvas, p.x, top, p.w, p.h);
+  };
+  platform::PrintPagedLines(device, page);
 }
 
 }  // namespace

@@ -17,6 +17,14 @@ using platform::F32;
 using platform::GeneralText;
 using platform::TrimRight;
 
+namespace {
+
+// The table's first lines: the vapor's ID, its name, formula and molecular
+// weight, its valid range, and the column captions.
+constexpr std::size_t kTableCaptionLines = 4;
+
+}  // namespace
+
 VaporPressureTable CalculateVaporPressures(const VaporPressureInput& in, platform::MessageSink& sink) {
   using namespace properties;
   platform::RunReporter messages(sink);
@@ -149,7 +157,15 @@ namespace {
 void DrawVaporPressurePage(platform::PageDevice& device, const std::vector<std::string>& lines,
                            const ChartRecord& chart, const platform::PrintContext& context, double aspect) {
   platform::TemplatePage page = shell::ToolPage(device, context, kVaporPressurePrintTitle, "", "");
-  for (const std::string& line : lines) page.Add(TrimRight(line));
+  std::size_t first = 0;
+  for (const std::string& line : lines) {
+    const std::size_t n = page.Add(TrimRight(line));
+    if (first == 0) first = n;
+  }
+  // The vapor's lines and the column captions name the table a following
+  // page continues.
+  if (lines.size() > kTableCaptionLines)
+    page.Table(first, first + kTableCaptionLines - 1, page.Count());
   if (chart.RowCount() > 0) page.figure = ChartFigure(chart, device, aspect);
   platform::PrintPage(device, page);
 }

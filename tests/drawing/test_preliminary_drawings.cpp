@@ -334,8 +334,8 @@ TEST_F(PrintDrawings, TheGridStandsUnderTheHeaderRowByRow) {
       // lines: the rows keep their places.
       {"Item 7", "Drawings test", "J. Q. Abernathy, P.E.", 6, {0, 0, 0}},
       {"Item 7", stages, "ABC", 7, {0, 0, 0, 1}},
-      // Three lines more: the top row stands lower, the others where they
-      // stood.
+      // Three lines more: the top row stands lower, the others at their
+      // spacing from it, or sharing the room left evenly.
       {plant, stages + reuse, "ABC", 6, {0, 0, 0}},
       {plant, stages + reuse, "ABC", 7, {0, 0, 0, 1}},
       // A header too long for a row under it (the engineer's name of 300
@@ -344,7 +344,7 @@ TEST_F(PrintDrawings, TheGridStandsUnderTheHeaderRowByRow) {
       {words('i', 300), words('d', 300), words('e', 300), 6, {1, 1, 1}},
       {words('i', 300), words('d', 300), words('e', 300), 7, {1, 1, 1, 2}},
       // Headers that run over a page: the rows follow their end.
-      {words('i', 500), words('d', 500), words('e', 500), 7, {1, 2, 2, 2}},
+      {words('i', 500), words('d', 500), words('e', 500), 7, {1, 1, 2, 3}},
       {words('i', 20000), words('d', 500), words('e', 500), 7, {-1, -1, -1, -1}},
   };
   for (const Case& c : cases) {
@@ -382,10 +382,27 @@ TEST_F(PrintDrawings, TheGridStandsUnderTheHeaderRowByRow) {
       if (!first_on_page) {
         EXPECT_GE(top, above + line / 4 - 1e-6) << k;
       }
-      if (got.page[k] == 0) {
+      if (got.page[k] == 0 && first_on_page) {
         EXPECT_NEAR(top, std::max(top_of(k), above + line / 4), 1) << k;
       } else if (first_on_page) {
         EXPECT_NEAR(top, std::max(top_of(k == 3 ? 3 : 0), above + line / 4), 1) << k;
+      } else {
+        // The row's spacing from the row above as the template has it, or
+        // less where the page has not room for that: then the rows of the
+        // page share the room evenly (one width for every gap cut).
+        const double gap = top - above;
+        const double own = top_of(k) - bottom_of(k - 1);
+        EXPECT_LE(gap, own + 1) << k;
+        if (gap < own - 1) {
+          std::size_t last = k;
+          while (last + 1 < got.page.size() && got.page[last + 1] == got.page[k]) ++last;
+          EXPECT_NEAR(bottom_of(last) + got.down[last], 15120.0, 1) << k;
+          for (std::size_t j = 1; j < got.page.size(); ++j) {
+            if (got.page[j] != got.page[k] || got.page[j - 1] != got.page[k]) continue;
+            const double other = top_of(j) + got.down[j] - bottom_of(j - 1) - got.down[j - 1];
+            EXPECT_TRUE(std::abs(other - gap) <= 1 || other > gap) << k << " " << j;
+          }
+        }
       }
       // Every page names the job.
       const auto lines = page.Lines();

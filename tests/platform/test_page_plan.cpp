@@ -105,16 +105,17 @@ TEST(PagePlan, AFootKeepsABlankLineOfItsSizeAboveIt) {
 
 // The preliminary drawings: a heading of 12-point lines over a grid of three
 // rows, each 3780 twips high, at their places 4536 twips apart from 1716
-// down, and a fourth (a second sheet's top row) as the rows would go on.
-// The heading's own lines keep the rows at their places; a longer heading
-// moves the top row down under it, and the rows under that only where it
-// reaches them; a row that does not fit goes on under the repeated heading,
-// the first of a page in the top row's place or under the heading, the next
-// ones at their spacing from it.
-TEST(PagePlan, TheRowsOfAGridStandUnderTheHeadingAndGoOnWhole) {
+// down, and a fourth (a second sheet's top row) that starts a page of its
+// own. The heading's own lines keep the rows at their places; a longer
+// heading moves the top row down under it, and the rows under it keep their
+// spacing from it as far as the page allows, else share the room left
+// evenly (never closer than the figure's gap); a row that does not fit goes
+// on under the repeated heading, the first of a page in the top row's place
+// or under the heading, the next ones at their spacing from it.
+TEST(PagePlan, TheRowsOfAGridStandUnderTheHeadingEvenlyAndGoOnWhole) {
   const double gap = k12 / 4;
   const std::vector<PlanRow> grid = {
-      {1716, 3780, 1716}, {6252, 3780, 1716}, {10788, 3780, 1716}, {1716 + 0.9 * kPage, 3780, 1716}};
+      {1716, 3780, 1716}, {6252, 3780, 1716}, {10788, 3780, 1716}, {1716, 3780, 1716, true}};
   struct Row {
     std::size_t page;
     double top;
@@ -125,13 +126,17 @@ TEST(PagePlan, TheRowsOfAGridStandUnderTheHeadingAndGoOnWhole) {
   } cases[] = {
       {5, {{0, 1716}, {0, 6252}, {0, 10788}, {1, 1716}}},
       {6, {{0, 1716}, {0, 6252}, {0, 10788}, {1, 1716}}},
-      {7, {{0, 7 * k12 + gap}, {0, 6252}, {0, 10788}, {1, 7 * k12 + gap}}},
-      {10, {{0, 2788}, {0, 2788 + 3780 + gap}, {0, 10788}, {1, 2788}}},
-      {13, {{0, 3604}, {0, 3604 + 3780 + gap}, {0, 3604 + 2 * (3780 + gap)}, {1, 3604}}},
-      {14, {{0, 3876}, {0, 3876 + 3780 + gap}, {1, 3876}, {1, 3876 + 3780 + gap}}},
+      // Lowered by 256 twips: the others with it.
+      {7, {{0, 1972}, {0, 6508}, {0, 11044}, {1, 1972}}},
+      // Lowered by 1072: the page has 992 twips for the two gaps of 756.
+      {10, {{0, 2788}, {0, 7064}, {0, 11340}, {1, 2788}}},
+      {13, {{0, 3604}, {0, 7472}, {0, 11340}, {1, 3604}}},
+      // Three rows no longer fit at the least gap: the third goes on, under
+      // the whole heading repeated.
+      {14, {{0, 3876}, {0, 8412}, {1, 3876}, {2, 3876}}},
       // A heading longer than a page (its short form, three lines, on the
-      // second): the rows follow its end there.
-      {60, {{1, 8 * k12 + gap}, {1, 6252}, {1, 10788}, {2, 1716}}},
+      // second): the rows follow its end there, at their spacing.
+      {60, {{1, 8 * k12 + gap}, {1, 6780}, {1, 11316}, {2, 1716}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.heading << " heading lines");
@@ -143,11 +148,18 @@ TEST(PagePlan, TheRowsOfAGridStandUnderTheHeadingAndGoOnWhole) {
     const PagePlan plan = platform::PlanPages(doc);
     std::vector<Row> got;
     for (std::size_t p = 0; p < plan.pages.size(); ++p) {
+      std::vector<double> gaps;
       for (const auto& row : plan.pages[p].rows) {
         EXPECT_EQ(row.row, got.size());
+        if (!got.empty() && got.back().page == p) gaps.push_back(row.top - got.back().top - grid[row.row - 1].height);
         got.push_back({p, row.top});
         EXPECT_LE(row.top + grid[row.row].height, kPage + 0.5) << row.row;
         EXPECT_GE(row.top, LinesEnd(doc, plan, p) + gap - 1e-6) << row.row;
+      }
+      // No two rows glued while the next gap stays wide.
+      for (double g : gaps) {
+        EXPECT_NEAR(g, gaps.front(), 1) << p;
+        EXPECT_GE(g, gap - 1e-6) << p;
       }
     }
     ASSERT_EQ(got.size(), c.rows.size());

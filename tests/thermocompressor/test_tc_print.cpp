@@ -389,7 +389,8 @@ TEST_F(TCPrint, DocumentsReadTheirOwnDocumentNotTheSystemDesign) {
 
 // --- The printed pages ----------------------------------------------------
 
-// The sheet's page: lines 2 to 33, 21 blank lines, three 10-point blank
+// The sheet's page: lines 2 to 33, then the drawing in the room of 21
+// lines the template keeps for it, and under that room three 10-point blank
 // lines and the address block, all on one letter page; the drawing's room
 // holds no text and the address block stands below it.
 TEST_F(TCPrint, SheetPageLayout) {
@@ -400,7 +401,6 @@ TEST_F(TCPrint, SheetPageLayout) {
   EXPECT_EQ(device.documents_ended, 1);
   Lines want;
   for (int n = 2; n <= 33; ++n) want.push_back("   " + kSheetStandard[static_cast<std::size_t>(n - 1)]);
-  for (int i = 0; i < 21; ++i) want.push_back(" ");
   for (int i = 0; i < 3; ++i) want.push_back("  ");
   for (const std::string& a : kAddress) want.push_back("           " + a);
   const auto& page = device.pages[0];
@@ -411,7 +411,7 @@ TEST_F(TCPrint, SheetPageLayout) {
   ASSERT_EQ(page.texts.size(), want.size());
   for (std::size_t i = 0; i < page.texts.size(); ++i) {
     const auto& t = page.texts[i];
-    const double size = i < 53 ? 12.0 : 10.0;
+    const double size = i < 32 ? 12.0 : 10.0;
     EXPECT_EQ(t.font, (platform::FontSpec{"Courier New", size, false})) << i;
     const bool blank = platform::Trim(t.text).empty();
     const double bottom = t.y + (size == 12 ? 272.0 : 226.67);
@@ -421,43 +421,83 @@ TEST_F(TCPrint, SheetPageLayout) {
     }
   }
   for (std::size_t i = want.size() - 3; i < want.size(); ++i) EXPECT_GE(page.texts[i].y, room_bottom);
+  // The address block where the 53 lines of the template and the three
+  // blank lines put it, at 0.94 of their height.
+  const double h12 = test_support::NaturalHeight(12), h10 = test_support::NaturalHeight(10);
+  EXPECT_NEAR(page.texts[want.size() - 3].y, (53 * h12 + 3 * h10) * 0.94, 1e-6);
 }
 
-// A sheet whose texts fit its page only with its lines a little closer
-// (a description of 17 words that goes on in two lines below its own):
-// its lines come as close as they need to end at the drawing's top, and its
-// foot stands as on every sheet: three blank lines and the address block at
-// 0.94 of their height, the address block no higher than eleven twelfths of
-// the page.
-TEST_F(TCPrint, ASheetThatFitsCloserKeepsItsFootWhereItStood) {
-  doc_.TCInput.txtHeadingInput(1) =
-      "Evaporator vapour recompression for the third effect, with spare nozzle, diffuser and gaskets for two years";
-  ASSERT_EQ(tc::PrintTCSpecSheet(doc_, Recorded()).failure, "");
-  const platform::RecordingDevice& device = Printed();
-  ASSERT_EQ(device.pages.size(), 1u);
-  const auto& page = device.pages[0];
-  const auto& texts = page.texts;
-  const double H = device.PageHeightTwips();
-  // Closer than 0.94, never closer than 0.9.
-  const double h12 = test_support::NaturalHeight(12);
-  const double pitch = (texts[2].y - texts[1].y) / h12;
-  EXPECT_LT(pitch, 0.94 - 1e-3);
-  EXPECT_GE(test_support::LeastLinePitch(device), platform::kLeastLinePitch);
-  // The drawing's title ends at the top of the drawing's sheet.
-  double top = 1e9;
-  for (std::size_t i = 0; i < 4; ++i) top = std::min({top, page.strokes[i].y1, page.strokes[i].y2});
-  const auto title = std::find_if(texts.begin(), texts.end(),
-                                  [](const auto& t) { return t.text.find("PRELIMINARY DRAWING") != std::string::npos; });
-  ASSERT_NE(title, texts.end());
-  EXPECT_NEAR(title->y + h12, top, 0.5);
-  // The foot: its three blank lines after the last blank line over the
-  // drawing at 0.94 of their height, the address block from the larger of
-  // where they end and eleven twelfths of the page.
-  const std::size_t n = texts.size();
-  const double h10 = test_support::NaturalHeight(10) * 0.94;
-  for (std::size_t i : {n - 5, n - 4, n - 2, n - 1}) EXPECT_NEAR(texts[i].y - texts[i - 1].y, h10, 1e-6) << i;
-  EXPECT_NEAR(texts[n - 3].y, std::max(texts[n - 4].y + h10, H * 11 / 12), 1e-6);
-  EXPECT_NEAR(texts[n - 6].y - texts[n - 7].y, h12 * pitch, 1e-6);
+// Descriptions that go on in more lines: where the sheet still fits its page
+// at its own pitch, the drawing stands lower under its title, as far under
+// it as the template has it; where only closer lines keep it on one page,
+// they come as close as that needs; a longer sheet goes on to a second page
+// at its own pitch. The address block of every one-page sheet stands at one
+// place, a blank line of its size under the drawing at the lowest; a longer
+// sheet's at the bottom of each page.
+TEST_F(TCPrint, AOnePageSheetKeepsItsPitchAndItsFootMovingItsDrawingDownFirst) {
+  const double h12 = test_support::NaturalHeight(12), h10 = test_support::NaturalHeight(10);
+  const double place = (53 * h12 + 3 * h10) * 0.94;
+  auto words = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += (i ? " " : "") + std::string("vapour");
+    return s;
+  };
+  struct Case {
+    std::string description;
+    std::size_t pages;
+    bool own_pitch;
+  } cases[] = {
+      {doc_.TCInput.txtHeadingInput(1), 1, true},
+      {"Evaporator vapour recompression for the third effect, with spare nozzle, diffuser and gaskets for two years",
+       1, true},
+      {words(30), 1, true},
+      {words(70), 1, false},
+      {words(120), 2, true},
+  };
+  double gap = -1;  // the template's room between the title and the drawing
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description.size());
+    doc_.TCInput.txtHeadingInput(1) = c.description;
+    ASSERT_EQ(tc::PrintTCSpecSheet(doc_, Recorded()).failure, "");
+    const platform::RecordingDevice& device = Printed();
+    ASSERT_EQ(device.pages.size(), c.pages);
+    EXPECT_GE(test_support::LeastLinePitch(device), platform::kLeastLinePitch);
+    EXPECT_EQ(test_support::PastThePaper(device), "");
+    const auto& texts = device.pages[0].texts;
+    const double pitch = (texts[2].y - texts[1].y) / h12;
+    if (c.own_pitch) {
+      EXPECT_NEAR(pitch, 0.94, 1e-9);
+    } else {
+      EXPECT_LT(pitch, 0.94 - 1e-3);
+    }
+    const auto& last = device.pages.back();
+    const std::size_t n = last.texts.size();
+    const double foot = last.texts[n - 3].y;
+    if (c.pages == 1) {
+      EXPECT_NEAR(foot, place, 1e-6);
+    } else {
+      for (const auto& p : device.pages) EXPECT_NEAR(p.texts[p.texts.size() - 3].y, foot, 1e-6);
+      EXPECT_GT(foot, place);
+    }
+    // The drawing's sheet (its outline is drawn first) under its title, at
+    // the template's room, and a blank line of the address block's size
+    // above it.
+    double top = 1e9, bottom = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      top = std::min({top, last.strokes[i].y1, last.strokes[i].y2});
+      bottom = std::max({bottom, last.strokes[i].y1, last.strokes[i].y2});
+    }
+    const auto title = std::find_if(last.texts.begin(), last.texts.end(), [](const auto& t) {
+      return t.text.find("PRELIMINARY DRAWING") != std::string::npos;
+    });
+    ASSERT_NE(title, last.texts.end());
+    if (gap < 0) gap = top - (title->y + h12);
+    EXPECT_GT(gap, h12 / 2);
+    EXPECT_GE(top - (title->y + h12), gap - 0.5);
+    if (c.pages == 1) {
+      EXPECT_LE(bottom, foot - h10 * 0.94 + 0.5);
+    }
+  }
 }
 
 TEST_F(TCPrint, RequestPageAndTextCopy) {
@@ -629,13 +669,26 @@ TEST_F(TCPrint, CopyThatCannotBeWrittenDoesNotStopThePage) {
 // --- The drawing on the sheet ---------------------------------------------
 
 // Heading texts and a sender too long for one page: both documents go on to
-// a second page at their own pitch, which repeats the company line and the
-// title (the request also its addressee and date: the case's heading, grown
-// long, is left off) and carries the address block at the page's bottom, as
-// the first does and as the system's sheet has it; the sheet's drawing, at
-// its size, stands on the second page right under its title. A block of the
-// template stands on one page.
+// a second page at their own pitch, which repeats the company line, the
+// title and the item's lines (the request also its addressee and date: the
+// case's heading, grown long, is left off) and carries the address block at
+// the page's bottom, as the first does and as the system's sheet has it; the
+// sheet's drawing, at its size, stands on the second page under its title,
+// as far under it as the template has it. A block of the template stands on
+// one page.
 TEST_F(TCPrint, ALongCaseGoesOnToASecondPageWithTheHeadingAndTheFoot) {
+  const double h12 = test_support::NaturalHeight(12);
+  // The template's room between the drawing's title and the drawing.
+  ASSERT_EQ(tc::PrintTCSpecSheet(doc_, Recorded()).failure, "");
+  double gap = 0;
+  {
+    const auto& page = Printed().pages[0];
+    double top = 1e9;
+    for (std::size_t i = 0; i < 4; ++i) top = std::min({top, page.strokes[i].y1, page.strokes[i].y2});
+    gap = top - (page.texts[31].y + h12);
+    ASSERT_NE(page.texts[31].text.find("PRELIMINARY DRAWING"), std::string::npos);
+    EXPECT_GT(gap, h12 / 2);
+  }
   doc_.TCInput.txtHeadingInput(0) = std::string(60, 'I') + " item";
   doc_.TCInput.txtHeadingInput(1) = "description " + std::string(150, 'D');
   doc_.TCInput.txtHeadingInput(2) = "engineer " + std::string(90, 'E');
@@ -644,19 +697,28 @@ TEST_F(TCPrint, ALongCaseGoesOnToASecondPageWithTheHeadingAndTheFoot) {
   struct Case {
     const char* what;
     const KeptPages& printed;
-    std::size_t heading;  // the texts a second page repeats
+    std::size_t heading;  // the heading's texts a second page repeats
+    std::size_t job;      // and the item line's: all of them, or the first three
   };
-  for (const Case& k : {Case{"sheet", sheet_, 4}, Case{"request", request_, 7}}) {
+  for (const Case& k : {Case{"sheet", sheet_, 4, 2}, Case{"request", request_, 7, 3}}) {
     SCOPED_TRACE(k.what);
     ASSERT_EQ(k.printed.pages.size(), 2u);
     const auto& first = k.printed.pages[0].texts;
     const auto& second = k.printed.pages[1].texts;
-    ASSERT_GT(second.size(), k.heading + kAddress.size());
+    ASSERT_GT(second.size(), k.heading + 2 + kAddress.size());
     for (std::size_t i = 0; i < k.heading; ++i) {
       EXPECT_EQ(second[i].text, first[i].text) << i;
       EXPECT_EQ(second[i].y, first[i].y) << i;
     }
-    EXPECT_NE(second[k.heading].text, first[k.heading].text);
+    // Then the item line and the lines it goes on in (on the request, where
+    // the engineer's go on too, the first three): every page names the job.
+    const auto item = std::find_if(first.begin(), first.end(),
+                                   [](const auto& t) { return t.text.find("Item:") != std::string::npos; });
+    ASSERT_NE(item, first.end());
+    for (std::size_t i = 0; i < k.job; ++i) EXPECT_EQ(second[k.heading + i].text, (item + i)->text) << i;
+    EXPECT_NE((item + 1)->text.find("item"), std::string::npos);
+    EXPECT_NEAR(second[k.heading].y, second[k.heading - 1].y + h12 * 0.94, 1e-6);
+    EXPECT_NE(second[k.heading + k.job].text, (item + k.job)->text);
     for (const auto& page : k.printed.pages) {
       const std::size_t n = page.texts.size();
       for (std::size_t i = 0; i < kAddress.size(); ++i)
@@ -679,14 +741,15 @@ TEST_F(TCPrint, ALongCaseGoesOnToASecondPageWithTheHeadingAndTheFoot) {
                        [&](const auto& t) { return t.text.find(text) != std::string::npos; });
   };
   for (const auto& page : sheet) EXPECT_EQ(on(page, "*** MATERIALS ***"), on(page, "Nozzle Plate"));
-  // The drawing on the second page only, its top right under its title.
+  // The drawing on the second page only, under its title at the template's
+  // room.
   EXPECT_TRUE(sheet[0].strokes.empty());
   ASSERT_GE(sheet[1].strokes.size(), 4u);
   double top = 1e9, text_end = 0;
   for (std::size_t i = 0; i < 4; ++i) top = std::min({top, sheet[1].strokes[i].y1, sheet[1].strokes[i].y2});
   for (const auto& t : sheet[1].texts)
-    if (t.font.size == 12) text_end = std::max(text_end, t.y + test_support::NaturalHeight(12));
-  EXPECT_NEAR(top, text_end, 1e-6);
+    if (t.font.size == 12) text_end = std::max(text_end, t.y + h12);
+  EXPECT_NEAR(top, text_end + gap, 0.5);
 }
 
 // Where the sheet lands, as fractions of the page: its right edge at three

@@ -442,8 +442,9 @@ TEST(VaporPressurePrintout, ATableTooLongForTheChartUnderItHasItsChartOnASecondP
 // outside the vapor's range, and the note) goes on over pages, on letter and
 // on A4 paper: every page has the header at its top and the address block
 // one inch above its bottom, no line of the table reaches below the block's
-// top, and every line of the table stands once, in order. The chart follows
-// on the last page, at its size, above the block.
+// top, and every line of the table stands once, in order; a following page
+// repeats under the header the vapor's lines and the column captions. The
+// chart follows on the last page, at its size, above the block.
 TEST(VaporPressurePrintout, ATableLongerThanItsPageGoesOnOverPagesAndItsChartFollows) {
   platform::RecordingSink sink;
   const VaporPressureTable t = CalculateVaporPressures(In("16", "0", "0.99", "0.01"), sink);
@@ -467,8 +468,15 @@ TEST(VaporPressurePrintout, ATableLongerThanItsPageGoesOnOverPagesAndItsChartFol
         const auto& texts = pages[p].texts;
         ASSERT_GT(texts.size(), 6u);
         for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(texts[k].text, pages[0].texts[k].text);
+        std::size_t first = 6;
+        // A following page that holds rows of the table.
+        if (p > 0 && texts[first].font.name != kChartFontFamily && texts[first].font.size != 10) {
+          ASSERT_GT(texts.size(), 10u);
+          for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(texts[first + k].text, t.lines[k]);
+          first += 4;
+        }
         std::vector<std::string> footer;
-        for (std::size_t k = 6; k < texts.size(); ++k) {
+        for (std::size_t k = first; k < texts.size(); ++k) {
           const auto& x = texts[k];
           if (x.font.name == kChartFontFamily) {
             EXPECT_EQ(p, pages.size() - 1) << x.text;
