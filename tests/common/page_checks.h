@@ -60,9 +60,11 @@ inline std::string PastThePaper(const platform::RecordingDevice& device, double 
 
 // Where each page's own texts stand among its texts: [begin, end), its
 // repeat of the heading before them (of a following page, the texts at its
-// top that stand as the first page's first texts stand) and its foot after
-// them (of a page of a longer document, the texts at its bottom that stand as
-// the last page's last texts stand, and the last page's own foot alike).
+// top that stand as the first page's first texts stand, then the job's item
+// line and the lines it goes on in, at most three, where the heading did not
+// hold them) and its foot after them (of a page of a longer document, the
+// texts at its bottom that stand as the last page's last texts stand, and the
+// last page's own foot alike).
 struct PageBody {
   std::size_t begin = 0, end = 0;
 };
@@ -82,8 +84,21 @@ inline std::vector<PageBody> PageBodies(const platform::RecordingDevice& device)
   for (std::size_t p = 0; p < device.pages.size(); ++p) {
     const auto& texts = device.pages[p].texts;
     std::size_t begin = 0, end = texts.size();
-    if (p > 0)
+    if (p > 0) {
       while (begin < end && begin < first.size() && same(texts[begin], first[begin])) ++begin;
+      // The item's lines where they stand in their own place, on any page.
+      for (const auto& page : device.pages) {
+        const auto& own = page.texts;
+        const auto item = std::find_if(own.begin(), own.end(), [](const auto& t) {
+          return t.text.find("Item:") != std::string::npos || t.text.find("ITEM:") != std::string::npos;
+        });
+        if (item == own.end() || (&page == &device.pages.front() && item - own.begin() < static_cast<std::ptrdiff_t>(begin)))
+          continue;
+        for (auto at = item; at != own.end() && at - item < 3 && begin < end && texts[begin].text == at->text; ++at)
+          ++begin;
+        break;
+      }
+    }
     if (p + 1 < device.pages.size()) {
       for (std::size_t k = 1; end > begin && k <= last.size() && same(texts[end - 1], last[last.size() - k]); ++k)
         --end;

@@ -443,13 +443,15 @@ TEST(PageFloorBlocks, ThePerformanceTitleStandsOnlyOverItsTable) {
       for (const auto& t : page.texts) titles += t.text.find("Two Stage Vacuum System Performance") != std::string::npos;
     EXPECT_EQ(titles, 1);
     EXPECT_EQ(PageOf(device, "Two Stage Vacuum System Performance"), PageOf(device, "Absolute pressure maintained"));
-    // The second page: the company line, the title and the case heading
-    // with the blank line under it, then what goes on from the first page.
+    // The second page: the company line, the title and the case's item line
+    // (the case heading, grown long, cut to them), then what goes on from
+    // the first page.
     const auto& second = device.pages[1].texts;
     const std::size_t own = test_support::PageBodies(device)[1].begin;
-    ASSERT_GT(own, 0u);
+    ASSERT_GT(own, 4u);
     ASSERT_LT(own, second.size());
-    EXPECT_EQ(second[own - 1].text.find_first_not_of(' '), std::string::npos);
+    EXPECT_NE(second[2].text.find("VACUUM SYSTEM SPECIFICATION SHEET"), std::string::npos);
+    EXPECT_NE(second[4].text.find("Item:"), std::string::npos);
     for (std::size_t k = 0; k < own; ++k) {
       EXPECT_EQ(second[k].text.find("Performance"), std::string::npos) << k;
       EXPECT_EQ(second[k].text.find("____"), std::string::npos) << k;
