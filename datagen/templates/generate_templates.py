@@ -31,6 +31,10 @@ LAYER_NAMES = {L_OUTLINE: "OUTLINE", L_CENTRE: "CENTRE LINES", L_DIMS: "DIMENSIO
                L_TITLE: "TITLE BLOCK", L_CONSTRUCTION: "CONSTRUCTION"}
 LAYER_COLOURS = {L_OUTLINE: 0xFFFFFF, L_CENTRE: 0xFFFF00, L_DIMS: 0x00FFFF, L_TEXT: 0x00FFFF,
                  L_TITLE: 0xFF00FF, L_CONSTRUCTION: 0xFF0000}
+# A template may carry alternatives of a part of its drawing, of which the
+# program keeps one: alternative n (1 to 3) draws on layers 10 n to 10 n + 9,
+# each entity on 10 n plus the layer it has when kept.
+ALTERNATIVE_LAYERS = 10
 
 SHEET_SIZES = {1: (9.75, 6.75), 2: (15, 9.75), 6: (10, 7.5), 7: (16, 10)}
 TEXT_H = 0.16       # paper inches: connection texts and labels
@@ -79,10 +83,22 @@ class Cad:
         self.dim_chars = dim_chars   # the longest length text of its dimensions
         self.lines, self.arcs, self.leaders, self.texts, self.dims = [], [], [], [], []
         self.w, self.h = SHEET_SIZES[sheet][0] * scale, SHEET_SIZES[sheet][1] * scale
+        self.alt = 0                 # the alternative being drawn (0: none)
+        self.alt_names = {}          # alternative -> its name
+
+    def alternative(self, n, name):
+        """Draws what follows as alternative n (1 to 3) until
+        alternative(0, None)."""
+        self.alt = n
+        if n:
+            self.alt_names[n] = name
+
+    def _layer(self, layer):
+        return layer + ALTERNATIVE_LAYERS * self.alt
 
     # World coordinates throughout; the records carry them as the format wants.
     def line(self, x1, y1, x2, y2, pen=OUTLINE, layer=L_OUTLINE):
-        self.lines.append((x1, y1, x2, y2, 0, 0, pen, layer, 0))
+        self.lines.append((x1, y1, x2, y2, 0, 0, pen, self._layer(layer), 0))
 
     def poly(self, pts, pen=OUTLINE, layer=L_OUTLINE, close=False):
         for a, b in zip(pts, pts[1:] + (pts[:1] if close else [])):
@@ -93,18 +109,18 @@ class Cad:
 
     def arc(self, cx, cy, r, a0, a1, pen=OUTLINE, layer=L_OUTLINE):
         # Transform 0: the radius as stored, the centre at the base point.
-        self.arcs.append((cx, cy, 0, 0, r, a0, a1, pen, layer, 0))
+        self.arcs.append((cx, cy, 0, 0, r, a0, a1, pen, self._layer(layer), 0))
 
     def circle(self, cx, cy, r, pen=OUTLINE, layer=L_OUTLINE):
         self.arc(cx, cy, r, 0, 360, pen, layer)
 
     def text(self, x, y, s, origin=1, angle=0, h=TEXT_H, pen=TEXT, layer=L_TEXT):
-        self.texts.append(((x, y, 0, 0, h, angle, 0, pen, layer, origin, 0, 500), s))
+        self.texts.append(((x, y, 0, 0, h, angle, 0, pen, self._layer(layer), origin, 0, 500), s))
 
     def leader(self, x1, y1, x2, y2, arrow=1, layer=L_TEXT):
         # Leader points are paper coordinates about the base point (0, 0).
         s = self.scale
-        self.leaders.append((x1 / s, y1 / s, x2 / s, y2 / s, 0, 0, TEXT, layer, arrow))
+        self.leaders.append((x1 / s, y1 / s, x2 / s, y2 / s, 0, 0, TEXT, self._layer(layer), arrow))
 
     def dim(self, x1, y1, x2, y2, placeholder, outside=None, chars=None):
         """A text-only dimension from (x1, y1) to (x2, y2). Its text stands
@@ -120,7 +136,7 @@ class Cad:
         assert outside or span >= (chars or self.dim_chars) * ADVANCE * DIM_H + 2 * ARROW + 0.05, \
             "%s %s: %.2f in does not hold its text; say where it goes" % (self.name, placeholder, span)
         kind = {None: 1, "low": 3, "high": 2}[outside]
-        self.dims.append(((x1, y1, x2, y2, TEXT, L_DIMS, kind, 3, 1), placeholder))
+        self.dims.append(((x1, y1, x2, y2, TEXT, self._layer(L_DIMS), kind, 3, 1), placeholder))
 
     def hdim(self, xa, xb, y, placeholder, ext_from=None, outside=None, chars=None):
         """A horizontal dimension at height y with extension lines from
@@ -132,8 +148,7 @@ class Cad:
             for x, y0 in ((xa, ext_from[0]), (xb, ext_from[1])):
                 if y0 is None:      # the end shares another dimension's extension line
                     continue
-                self.line(x, y0 + math.copysign(0.04 * self.scale, y - y0), x, y + math.copysign(0.08 * self.scale, y - y0),
-                          TEXT, L_DIMS)
+                self.ext_v(x, y0, y)
 
     def vdim(self, ya, yb, x, placeholder, ext_from=None, outside=None, chars=None):
         self.dim(x, min(ya, yb), x, max(ya, yb), placeholder, outside, chars)
@@ -141,8 +156,19 @@ class Cad:
             for y, x0 in ((ya, ext_from[0]), (yb, ext_from[1])):
                 if x0 is None:
                     continue
-                self.line(x0 + math.copysign(0.04 * self.scale, x - x0), y, x + math.copysign(0.08 * self.scale, x - x0), y,
-                          TEXT, L_DIMS)
+                self.ext_h(y, x0, x)
+
+    def ext_v(self, x, y0, y):
+        """A vertical extension line at x from what it measures at y0 to just
+        beyond a dimension line at y."""
+        self.line(x, y0 + math.copysign(0.04 * self.scale, y - y0), x, y + math.copysign(0.08 * self.scale, y - y0),
+                  TEXT, L_DIMS)
+
+    def ext_h(self, y, x0, x):
+        """A horizontal extension line at y from x0 to just beyond a dimension
+        line at x."""
+        self.line(x0 + math.copysign(0.04 * self.scale, x - x0), y, x + math.copysign(0.08 * self.scale, x - x0), y,
+                  TEXT, L_DIMS)
 
     def connection(self, x, y, tx, ty, placeholder, label, origin=1, extra=None):
         """A connection: a leader from the nozzle at (x, y) to its texts, the
@@ -236,8 +262,13 @@ class Cad:
         add(self.title)
         add("Kestrova drawing template " + self.name)
         for layer in range(64):
-            add("%d,%d" % (0, LAYER_COLOURS.get(layer, 0xFFFFFF)))
-            add(LAYER_NAMES.get(layer, "LAYER %d" % layer))
+            n, own = divmod(layer, ALTERNATIVE_LAYERS)
+            if n in self.alt_names and own in LAYER_NAMES:
+                add("%d,%d" % (0, LAYER_COLOURS[own]))
+                add("%s: %s" % (self.alt_names[n], LAYER_NAMES[own]))
+            else:
+                add("%d,%d" % (0, LAYER_COLOURS.get(layer, 0xFFFFFF)))
+                add(LAYER_NAMES.get(layer, "LAYER %d" % layer))
         for r in self.lines:
             add(",".join(num(float(v)) if i < 6 else str(v) for i, v in enumerate(r)))
         for r in self.arcs:
@@ -312,8 +343,8 @@ def ejector():
 # centre line to the vapour inlet's centre line; C: front head face to the
 # water nozzle centre line; D: shell axis to the vapour inlet face; E: shell
 # axis to the condensate outlet face; F: saddle spacing; G: shell axis to the
-# floor (the base of the saddles). E is never less than G (the same, or a few
-# inches more): the condensate outlet reaches down to the saddles' base.
+# floor (the base of the saddles). Where the outlet's face stands against the
+# saddles' base follows E and G (three alternatives, below).
 
 def horizontal_condenser(front, rear, even):
     name = "N%sE%s%s.CAD" % (front, rear, "E" if even else "O")
@@ -391,24 +422,51 @@ def horizontal_condenser(front, rear, even):
     xvo = x_ts1 + 12.0
     c.nozzle_up(xvo, yc + r, yc + r + 5.0, 3.0)
     # The condensate outlet stands between the rear saddle and the rear
-    # tube sheet and passes down clear of the saddle to the saddles' base,
-    # its flange face level with it: E and G share the extension line from
-    # there to the right, and the outlet's texts stand right of it, above
-    # that line and under the rear head.
+    # tube sheet, and where its face stands against the saddles' base
+    # follows the design's E and G. So its pipe and flange, its texts, the
+    # saddles, E, G and F's extension lines (which continue the saddles'
+    # centre lines) are drawn three times, as alternatives of which the
+    # program keeps one. The dimension of the shorter span stands inner, so
+    # that no extension line crosses a dimension line; where the spans
+    # differ, the outlet's texts stand higher, so that both extension lines
+    # pass under them.
+    #   1 E more than G: the face at the floor, the saddles' base RISE above
+    #     it; G inner, its extension line from behind the outlet's pipe, E
+    #     outer, from the outlet's flange.
+    #   2 E equal to G, or E left out: the face level with the base; E and G
+    #     share the extension line from the flange.
+    #   3 E less than G: the face RISE above the base; E inner, from the
+    #     flange, G outer, from the rear saddle's base, under the outlet.
+    RISE, TEXTS_UP = 4.5, 2.5
+    faces = ((1, "OUTLET BELOW BASE", floor, floor + RISE), (2, "OUTLET AT BASE", floor, floor),
+             (3, "OUTLET ABOVE BASE", floor + RISE, floor))
+
+    def alternatives():
+        """The outlet's face and the saddles' base of each alternative, drawn
+        as that alternative."""
+        for n, name, face, base in faces:
+            c.alternative(n, name)
+            yield face, base
+        c.alternative(0, None)
+
     xco = x_ts2 - 8.0
-    c.nozzle_down(xco, yc - r, floor, 2.5)
+    for face, base in alternatives():
+        c.nozzle_down(xco, yc - r, face, 2.5)
     if even:
         c.connection(xvi, y_vi, xvi - 22.0, y_vi + 14.0, "VI?", "VAPOR IN", origin=1)
     else:   # beside the tall inlet, below the dimensions above the shell
         c.connection(xvi - 5.0, y_vi - 6.0, xvi - 25.0, y_vi - 6.5, "VI?", "VAPOR IN", origin=1)
     c.connection(xvo, yc + r + 5.0, xvo + 4.0, yc + r + 24.0, "VO?", "VENT", origin=1)
-    c.connection(xco + 1.25, 30.65, xco + 7.0, 30.5, "CO?", "CONDENSATE", origin=1, extra="NPT")
+    for face, base in alternatives():
+        up = 0.0 if face == base else TEXTS_UP
+        c.connection(xco + 1.25, 30.65 + up, xco + 7.0, 30.5 + up, "CO?", "CONDENSATE", origin=1, extra="NPT")
     # Saddles.
     xs1, xs2 = x_ts1 + 12.0, x_ts2 - 20.0
-    for xs in (xs1, xs2):
-        c.poly([(xs - 6.0, yc - r + 1.0), (xs - 4.0, floor), (xs + 4.0, floor), (xs + 6.0, yc - r + 1.0)])
-        c.line(xs - 7.0, floor, xs + 7.0, floor)
-        c.line(xs, yc - r, xs, floor, CENTRE, L_CENTRE)  # continued by F's extension line
+    for face, base in alternatives():
+        for xs in (xs1, xs2):
+            c.poly([(xs - 6.0, yc - r + 1.0), (xs - 4.0, base), (xs + 4.0, base), (xs + 6.0, yc - r + 1.0)])
+            c.line(xs - 7.0, base, xs + 7.0, base)
+            c.line(xs, yc - r, xs, base, CENTRE, L_CENTRE)  # continued by F's extension line
     # Dimensions.
     ytop = yc + r + 36.0
     end_front = yc + r + 2.0 if front == "A" else yc + 1.0
@@ -417,15 +475,30 @@ def horizontal_condenser(front, rear, even):
     c.hdim(xw, xvi, ytop, "B?", ext_from=(yc + r + 9.0 if even else yc + hw, y_vi + 1.0))
     # C above, on the extension lines of A and B, its text left of the span.
     c.hdim(x_front, xw, ytop - 6.0, "C?", outside="low")
-    # D, E and G share one extension line from the shell axis, E and G one
-    # from the condensate outlet's flange at the saddles' base (both G's, the
-    # outer one). The program leaves E out when the condensate outlet is
-    # small; the lines it shares stay for G.
+    # D, E and G share one extension line from the shell axis (drawn last,
+    # to the outer of E and G). The program leaves E out when the condensate
+    # outlet is small; it then keeps the second alternative, whose line from
+    # the outlet's flange stays for G.
     x_axis = x_rear + 1.0 if rear == "L" else x_rear + 0.5
-    c.vdim(yc, y_vi, x_rear + 8.0, "D?", ext_from=(None, xvi + 6.0))
-    c.vdim(floor, yc, x_rear + 8.0, "E?")
-    c.hdim(xs1, xs2, floor - 8.0, "F?", ext_from=(floor, floor))
-    c.vdim(floor, yc, x_rear + 15.0, "G?", ext_from=(xco + 1.25 + 0.09 * c.scale, x_axis))
+    x_inner, x_outer = x_rear + 8.0, x_rear + 15.0
+    flange = xco + 1.25 + 0.09 * c.scale
+    c.vdim(yc, y_vi, x_inner, "D?", ext_from=(None, xvi + 6.0))
+    for face, base in alternatives():
+        c.vdim(face, yc, x_outer if face < base else x_inner, "E?")
+    c.hdim(xs1, xs2, floor - 8.0, "F?")
+    for face, base in alternatives():
+        for xs in (xs1, xs2):
+            c.ext_v(xs, base, floor - 8.0)
+    for face, base in alternatives():
+        if face < base:
+            c.vdim(base, yc, x_inner, "G?", ext_from=(xco + 1.25, None))
+            c.ext_h(face, flange, x_outer)
+        elif face == base:
+            c.vdim(base, yc, x_outer, "G?", ext_from=(flange, None))
+        else:
+            c.ext_h(face, flange, x_inner)
+            c.vdim(base, yc, x_outer, "G?", ext_from=(xs2 + 7.0, None))
+    c.ext_h(yc, x_axis, x_outer)
     c.title_block("HORIZONTAL SURFACE CONDENSER")
     return c
 

@@ -40,16 +40,53 @@ using Placeholders = std::vector<Placeholder>;
 const Placeholder kFlanged = {"NPT", "150#RF"};
 bool FlangedSize(const OptionalInches& v) { return v && *v > 2.0f; }
 
-// Loads the template `name` from pgmfiles/, replaces its placeholders in the
+// Loads the template `name` from pgmfiles/, keeps its alternative
+// `alternative` (if it has alternatives), replaces its placeholders in the
 // order given and removes the extension lines left without a dimension;
 // returns the load status.
 Int16 LoadFilled(DrawingModelRec& m, const std::string& name, const Placeholders& texts,
-                 platform::MessageSink& sink) {
+                 platform::MessageSink& sink, int alternative = 0) {
   const Int16 err = ReadDrawingFile(m, platform::PgmFile(name), 0, sink);
   if (err != 0) return err;
+  if (alternative != 0) KeepTemplateAlternative(m, alternative);
   for (const Placeholder& p : texts) ReplaceDrawingText(m, p.tag, p.text);
   RemoveUnusedExtensionLines(m);
   return 0;
+}
+
+// The layers of a template's alternatives: alternative n on 10 n + the
+// layer of the entity when kept, for n from 1 to 3.
+constexpr int kAlternativeLayers = 10;
+constexpr int kAlternatives = 3;
+
+// Keeps the committed entities of `list` that `keep` accepts (it may change
+// them), in order; pending ones follow them.
+template <typename List, typename Keep>
+void KeepEntities(List& list, Keep keep) {
+  const int total = list.Count + list.PendingCount;
+  int kept = 0, removed = 0;
+  for (int k = 1; k <= total; ++k) {
+    auto e = list(k);
+    if (k <= list.Count && !keep(e)) {
+      ++removed;
+      continue;
+    }
+    list(++kept) = e;
+  }
+  list.Count = static_cast<Int16>(list.Count - removed);
+}
+
+// Where a horizontal condenser's condensate outlet ends: E and G as written
+// on the drawing decide, so that each labels a span of its own unless the
+// two read the same. Where E is left out (a small outlet) or either is
+// missing, the outlet reaches the saddles' base and G keeps the line it
+// shares there.
+OutletFace CondensateOutletFace(const SurfaceCondenserValues& v, bool metric) {
+  const OptionalInches& e = v.Dims[4];
+  const OptionalInches& g = v.Dims[6];
+  const std::string e_text = Length(e, metric);
+  if (!e || !g || ShowsZeroLength(e_text) || e_text == Length(g, metric)) return OutletFace::AtBase;
+  return *e > *g ? OutletFace::BelowBase : OutletFace::AboveBase;
 }
 
 // The layers of the templates that frame every drawing (see
@@ -106,6 +143,22 @@ void DropOutlineDimensions(DrawingModelRec& m) {
 }
 
 }  // namespace
+
+void KeepTemplateAlternative(DrawingModelRec& m, int n) {
+  auto keep = [n](auto& e) {
+    const int alternative = e.Layer / kAlternativeLayers;
+    if (alternative < 1 || alternative > kAlternatives) return true;
+    e.Layer = static_cast<Int16>(e.Layer % kAlternativeLayers);
+    return alternative == n;
+  };
+  KeepEntities(m.Lines, keep);
+  KeepEntities(m.Arcs, keep);
+  KeepEntities(m.Texts, keep);
+  KeepEntities(m.LinearDims, keep);
+  KeepEntities(m.AngularDims, keep);
+  KeepEntities(m.Leaders, keep);
+  ModelChanged(m);
+}
 
 std::string InchLengthText(const OptionalInches& v) { return v ? Formatted(*v, 0) : std::string(); }
 
@@ -167,7 +220,8 @@ Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const jetui::JetDocumen
   texts.insert(texts.end(), connections.begin(), connections.end());
   if (FlangedSize(v.CondensateOut)) texts.push_back(kFlanged);
   texts.push_back({"DESCRIPTION?", v.Designation});
-  const Int16 err = LoadFilled(m, SurfaceCondenserTemplate(v.Front, v.Rear, v.Passes, v.Vertical), texts, sink);
+  const Int16 err = LoadFilled(m, SurfaceCondenserTemplate(v.Front, v.Rear, v.Passes, v.Vertical), texts, sink,
+                               static_cast<int>(CondensateOutletFace(v, metric)));
   if (err == 0 && v.NotDesigned) ShowNotDesigned(m, v.Designation);
   if (err == 0 && v.NoOutline) DropOutlineDimensions(m);
   return err;

@@ -37,6 +37,20 @@ std::string PipeSizeText(const OptionalInches& v);
 std::string SurfaceCondenserTemplate(const std::string& Front, const std::string& Rear,
                                      float Passes, bool Vertical);
 
+// A template may carry alternatives of a part of its drawing that follows
+// the design, of which its preparer keeps one: the entities of alternative n
+// (1 to 3) stand on layers 10 n to 10 n + 9, each on 10 n plus the layer it
+// takes when kept. Keeps alternative n's entities, each on that layer, and
+// removes the other alternatives'; the entities on layers below 10 stay.
+void KeepTemplateAlternative(DrawingModelRec& m, int n);
+
+// The alternatives of a horizontal condenser's template: where the
+// condensate outlet's face (E from the shell axis) stands against the
+// saddles' base (G): below it (E more than G), level with it (E equal to G,
+// or E left out, when they share one extension line) or above it (E less
+// than G).
+enum class OutletFace { BelowBase = 1, AtBase = 2, AboveBase = 3 };
+
 // Each preparer fills the model `m`.
 
 // The ejector drawing NJET.CAD from one stage's values; Metric = 1 selects
@@ -49,7 +63,8 @@ Int16 PrepareJetDrawingFrom(DrawingModelRec& m, const JetStageValues& Values, In
 Int16 PrepareJetDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Stage,
                         const Int16& Metric, platform::MessageSink& sink);
 // The shell-and-tube condenser of slot Cond (1..3); units from the design
-// input.
+// input. A horizontal unit's condensate outlet is drawn by its E and G, as
+// written on the drawing (OutletFace).
 Int16 PrepareSurfaceCondenserDrawing(DrawingModelRec& m, const jetui::JetDocument& doc, const Int16& Cond,
                                      platform::MessageSink& sink);
 // The direct-contact condenser of slot Cond (1..3), NBARO.CAD.

@@ -43,15 +43,6 @@ std::string DecimalFraction(double fr, int decimals, bool& carried) {
 
 std::string Trimmed(const std::string& s) { return platform::Trim(s); }
 
-// Whether a dimension's text shows a length of 0 as lengths are written on
-// the drawings: a lone inch mark, 0", 0'-0", 0mm (nothing but zeros, points,
-// feet and inch marks, dashes and blanks, before an optional "mm").
-bool ShowsZeroLength(const std::string& text) {
-  std::string t = Trimmed(text);
-  if (t.size() >= 2 && t.compare(t.size() - 2, 2, "mm") == 0) t.resize(t.size() - 2);
-  return !t.empty() && t.find_first_not_of("0.\"'- ") == std::string::npos;
-}
-
 // The colour of a leader or linear dimension: layer colour or pen 2's, the
 // colour argument, grey when dimmed; black while printing; the background
 // when erasing.
@@ -71,6 +62,14 @@ void LinearColour(const DrawingModelRec& m, const RenderTarget& target, int laye
 }
 
 }  // namespace
+
+// Nothing but zeros, points, feet and inch marks, dashes and blanks, before
+// an optional "mm".
+bool ShowsZeroLength(const std::string& text) {
+  std::string t = Trimmed(text);
+  if (t.size() >= 2 && t.compare(t.size() - 2, 2, "mm") == 0) t.resize(t.size() - 2);
+  return !t.empty() && t.find_first_not_of("0.\"'- ") == std::string::npos;
+}
 
 float RoundTo(double X, double N) {
   const double step = std::pow(10.0, N);

@@ -43,6 +43,9 @@ void DrawLeader(const Drawing& d, const RenderTarget& target, int Index, float C
 // its text point lies this far from the line (or its extension) on the side
 // the text stands on.
 inline constexpr double kDimTextGap = 0.5;
+// Whether a dimension's text shows a length of 0 as lengths are written on
+// the drawings: a lone inch mark, 0", 0'-0", 0mm.
+bool ShowsZeroLength(const std::string& text);
 // A linear dimension whose length is 0 (its points equal, or a text-only
 // one whose text shows 0: a lone inch mark, 0", 0mm) is not drawn.
 void DrawLinearDim(const Drawing& d, const RenderTarget& target, int Index, float Colour, float Mode);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
@@ -31,11 +32,13 @@ namespace fs = std::filesystem;
 // Where each placeholder of a template stands: (true: a dimension, index).
 using Places = std::multimap<std::string, std::pair<bool, int>>;
 
-// Loads the template into `m`.
-Places PlacesOf(DrawingModelRec& m, const std::string& file) {
+// Loads the template into `m`, with its alternative `alternative` kept (a
+// horizontal condenser's, by where its condensate outlet ends).
+Places PlacesOf(DrawingModelRec& m, const std::string& file, OutletFace alternative = {}) {
   platform::RecordingSink sink;
   const Int16 err = ReadDrawingFile(m, fs::path(KESTROVA_PGMFILES_DIR) / file, 0, sink);
   EXPECT_EQ(err, 0) << file;
+  if (alternative != OutletFace{}) KeepTemplateAlternative(m, static_cast<int>(alternative));
   Places p;
   for (int k = 1; k <= m.LinearDims.Count; ++k) p.insert({platform::Trim(m.LinearDims(k).Text.Str()), {true, k}});
   for (int k = 1; k <= m.Texts.Count; ++k) p.insert({platform::Trim(m.Texts(k).Text.Str()), {false, k}});
@@ -56,8 +59,9 @@ class ComponentDrawing : public drawingtest::DrawingTest {
     doc_.Design().DesignWindow.OptionUnits = 0;
     doc_.Design().DesignWindow.cmboInletHead = 0;
     doc_.Design().DesignWindow.cmboReturnHead = 0;
-    // Stage 2 an ejector, slot 2 a condenser, the pump catalogue's row 7
-    // (package A 56 in, C 19 in, W 17 in, seal liquid connection 3/4 in).
+    // Stage 2 an ejector, slot 2 a condenser (its E, 14 in, less than its G,
+    // 16 in), the pump catalogue's row 7 (package A 56 in, C 19 in, W 17 in,
+    // seal liquid connection 3/4 in).
     const float stage[][2] = {{8, 24}, {9, 7.5f}, {10, 30.25f}, {45, 6}, {47, 4}, {53, 2}};
     for (const auto& [col, v] : stage) doc_.Design().StageRes(2, static_cast<int>(col)) = v;
     for (int i = 0; i < 7; ++i) doc_.Design().CondRes(2, 17 + i) = 10.0f + static_cast<float>(i);
@@ -72,10 +76,12 @@ class ComponentDrawing : public drawingtest::DrawingTest {
   }
 
   // The texts of a template's placeholders after `prepare`: each
-  // placeholder's value where it stood (every place, in order).
+  // placeholder's value where it stood (every place, in order) in the
+  // alternative the preparer keeps.
   template <typename F>
-  std::map<std::string, std::vector<std::string>> Filled(const std::string& file, F prepare) {
-    const Places places = PlacesOf(drawing_.DrawingModel, file);
+  std::map<std::string, std::vector<std::string>> Filled(const std::string& file, F prepare,
+                                                         OutletFace alternative = {}) {
+    const Places places = PlacesOf(drawing_.DrawingModel, file, alternative);
     EXPECT_EQ(prepare(), 0);
     std::map<std::string, std::vector<std::string>> out;
     const DrawingModelRec& m = drawing_.DrawingModel;
@@ -113,7 +119,7 @@ TEST_F(ComponentDrawing, SurfaceCondenserLoadsTheTemplateOfTheInputHeads) {
   // A channel inlet head, a bonnet return head and 1 pass: NAEMO.CAD.
   doc_.Design().DesignWindow.cmboInletHead = 1;
   doc_.Design().CondRes(2, 103) = 1;
-  PlacesOf(drawing_.DrawingModel, "NAEMO.CAD");
+  PlacesOf(drawing_.DrawingModel, "NAEMO.CAD", OutletFace::AboveBase);
   const DrawingModelRec expected = drawing_.DrawingModel;
   ResetDrawingModel(drawing_.DrawingModel);
   FillSheetSizes(drawing_.DrawingModel);
@@ -149,7 +155,8 @@ TEST_F(ComponentDrawing, NptBecomesFlangedAboveTwoInches) {
     doc_.Design().StageRes(2, 53) = c.size;
     doc_.Design().CondRes(2, 26) = c.size;
     for (const auto& f : {Filled("NJET.CAD", [this] { return PrepareJetDrawing(drawing_.DrawingModel, doc_, 2, 0, sink_); }),
-                          Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); })}) {
+                          Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); },
+                                 OutletFace::AboveBase)}) {
       ASSERT_FALSE(f.at("NPT").empty());
       for (const std::string& t : f.at("NPT")) EXPECT_EQ(t, c.text) << c.size;
     }
@@ -167,7 +174,8 @@ TEST_F(ComponentDrawing, MetricLengthsAreWholeMillimetresRoundedHalvesToEven) {
 
 TEST_F(ComponentDrawing, SurfaceCondenserMetricOutlineInchConnectionsAndOneWaterSize) {
   doc_.Design().DesignWindow.OptionUnits = 1;
-  const auto f = Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); });
+  const auto f = Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); },
+                        OutletFace::AboveBase);
   const char* const dims[] = {"254mm", "279mm", "305mm", "330mm", "356mm", "381mm", "406mm"};
   const char* const tags[] = {"A?", "B?", "C?", "D?", "E?", "F?", "G?"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(One(f, tags[i]), dims[i]) << tags[i];
@@ -178,35 +186,58 @@ TEST_F(ComponentDrawing, SurfaceCondenserMetricOutlineInchConnectionsAndOneWater
   EXPECT_EQ(One(f, "WO?"), One(f, "WI?"));
 }
 
-// A dimension of length 0 is left out with the extension lines that serve
-// it alone; a line it shares with a dimension that shows stays. The
-// horizontal condenser's E (0 with a small condensate outlet) shares the
-// line from the outlet's flange with G and the one from the shell axis with
-// D and G: it takes no line along. Only with G at 0 too does the flange's
-// line go; the axis's stays for D.
-TEST_F(ComponentDrawing, ALengthOf0TakesTheExtensionLinesItAloneServedAlong) {
-  struct Case { float e, g; int units; bool e_shown, g_shown; int removed; };
+// E and G as written on the drawing choose where the horizontal condenser's
+// condensate outlet ends, so that each labels a span of its own unless the
+// two read the same: E more than G below the saddles' base, E longer than G;
+// the same text, or E left out, at the base, one span; E less than G above
+// it, E shorter. A dimension of length 0 is left out with the extension lines
+// that serve it alone; a line it shares with a dimension that shows stays. E
+// left out shares the line from the outlet's flange with G and the one from
+// the shell axis with D and G: it takes no line along. Only with G at 0 too
+// does the flange's line go (and with G at 0 below E, G's own line); the
+// axis's stays for D.
+TEST_F(ComponentDrawing, EAndGPlaceTheCondensateOutletAndALengthOf0TakesItsLinesAlong) {
+  using enum OutletFace;
+  struct Case { float e, g; int units; OutletFace face; bool e_shown, g_shown; int removed; };
   const Case cases[] = {
-      {0, 9, 0, false, true, 0},     {0, 9, 1, false, true, 0}, {4, 9, 0, true, true, 0},
-      {0.25f, 9, 1, true, true, 0},  // 6mm
-      {4, 0, 0, true, false, 0},     {0, 0, 0, false, false, 1}, {0, 0, 1, false, false, 1},
+      {17, 10, 0, BelowBase, true, true, 0},   {22, 17, 1, BelowBase, true, true, 0},
+      {22, 22, 0, AtBase, true, true, 0},      {22, 22, 1, AtBase, true, true, 0},
+      {22.01f, 22, 0, BelowBase, true, true, 0},  // 1'-10.01" and 1'-10"
+      {22.01f, 22, 1, AtBase, true, true, 0},     // both 559mm
+      {12, 17, 0, AboveBase, true, true, 0},   {0.25f, 9, 1, AboveBase, true, true, 0},  // 6mm
+      {0, 9, 0, AtBase, false, true, 0},       {0, 9, 1, AtBase, false, true, 0},
+      {4, 0, 0, BelowBase, true, false, 1},    {0, 0, 0, AtBase, false, false, 1},
+      {0, 0, 1, AtBase, false, false, 1},
   };
   for (const Case& c : cases) {
     doc_.Design().CondRes(2, 21) = c.e;
     doc_.Design().CondRes(2, 23) = c.g;
     doc_.Design().DesignWindow.OptionUnits = c.units;
-    const Places places = PlacesOf(drawing_.DrawingModel, "NBEME.CAD");
-    const int lines = drawing_.DrawingModel.Lines.Count;
+    const Places places = PlacesOf(drawing_.DrawingModel, "NBEME.CAD", c.face);
+    const DrawingModelRec expected = drawing_.DrawingModel;
     ASSERT_EQ(PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_), 0);
     const DrawingModelRec& m = drawing_.DrawingModel;
     const std::string row = std::to_string(c.e) + " " + std::to_string(c.g) + " " + std::to_string(c.units);
-    EXPECT_EQ(lines - m.Lines.Count, c.removed) << row;
-    const LinearDimEntity& e = m.LinearDims(places.find("E?")->second.second);
-    const LinearDimEntity& g = m.LinearDims(places.find("G?")->second.second);
+    EXPECT_EQ(expected.Lines.Count - m.Lines.Count, c.removed) << row;
+    ASSERT_EQ(m.LinearDims.Count, expected.LinearDims.Count) << row;
+    const int ke = places.find("E?")->second.second, kg = places.find("G?")->second.second;
+    const LinearDimEntity& e = m.LinearDims(ke);
+    const LinearDimEntity& g = m.LinearDims(kg);
+    // The alternative kept: E and G where that alternative draws them.
+    for (const int k : {ke, kg}) {
+      const LinearDimEntity& x = expected.LinearDims(k);
+      EXPECT_TRUE(m.LinearDims(k).X1 == x.X1 && m.LinearDims(k).Y1 == x.Y1 && m.LinearDims(k).X2 == x.X2 &&
+                  m.LinearDims(k).Y2 == x.Y2)
+          << row << ": dimension " << k << " not where the outlet's alternative " << static_cast<int>(c.face)
+          << " draws it";
+    }
+    const float e_span = std::fabs(e.Y2 - e.Y1), g_span = std::fabs(g.Y2 - g.Y1);
+    EXPECT_EQ(e_span > g_span, c.face == BelowBase) << row;
+    EXPECT_EQ(e_span == g_span, c.face == AtBase) << row;
     EXPECT_EQ(LinearDimShown(e), c.e_shown) << row;
     EXPECT_EQ(LinearDimShown(g), c.g_shown) << row;
-    // Lines through E's end points: the outlet flange's while E or G shows,
-    // the shell axis's always.
+    // Lines through E's end points: at its foot E's own, or, level with G,
+    // the outlet flange's while E or G shows; at the shell axis always one.
     auto through = [&](float x, float y) {
       int n = 0;
       for (int k = 1; k <= m.Lines.Count; ++k) {
@@ -217,7 +248,7 @@ TEST_F(ComponentDrawing, ALengthOf0TakesTheExtensionLinesItAloneServedAlong) {
       }
       return n;
     };
-    EXPECT_EQ(through(e.X1, std::min(e.Y1, e.Y2)), c.e_shown || c.g_shown ? 1 : 0) << row;
+    EXPECT_EQ(through(e.X1, std::min(e.Y1, e.Y2)), c.e_shown || (c.face == AtBase && c.g_shown) ? 1 : 0) << row;
     EXPECT_EQ(through(e.X1, std::max(e.Y1, e.Y2)), 1) << row;
   }
 }
@@ -297,9 +328,10 @@ TEST_F(ComponentDrawing, ACondenserBeyondTheSizeLimitHasItsConnectionsAndNoOutli
   doc_.Design().CondDesignStatus(2) = design::kCondSizeLimit;
   doc_.CondenserModel(2) = jetui::kBeyondSizeLimit;
   doc_.Design().CondRes(2, 79) = 0;
-  PlacesOf(drawing_.DrawingModel, "NBEME.CAD");
+  PlacesOf(drawing_.DrawingModel, "NBEME.CAD", OutletFace::AtBase);
   const int lines = drawing_.DrawingModel.Lines.Count;
-  const auto s = Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); });
+  const auto s = Filled("NBEME.CAD", [this] { return PrepareSurfaceCondenserDrawing(drawing_.DrawingModel, doc_, 2, sink_); },
+                        OutletFace::AtBase);
   EXPECT_EQ(drawing_.DrawingModel.LinearDims.Count, 0);
   EXPECT_LT(drawing_.DrawingModel.Lines.Count, lines);  // the extension lines
   EXPECT_GT(drawing_.DrawingModel.Lines.Count, lines / 2);  // the outline stays

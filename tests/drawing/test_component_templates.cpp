@@ -12,8 +12,13 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
+#include "drawing/component_drawings.h"
 #include "drawing/dimensions.h"
 #include "drawing/drawing_file.h"
 #include "drawing/preliminary_drawings.h"
@@ -40,31 +45,57 @@ const std::set<std::string> kTailLeg = {"?1", "?2", "?3", "?4", "?5", "?6"};
 // most, 2845mm in metric), the pump's come from its catalogue (5'-8 3/4"),
 // the barometric condenser's are quarter inches, the ejector's sixteenths,
 // several feet only in its overall length C.
+// A template that carries alternatives (the horizontal condensers, by
+// where the condensate outlet's face stands) is a case once for each, with
+// that alternative kept.
 struct TemplateCase {
   const char* file;
   const std::set<std::string>* placeholders;
   const char* longest_length = "10 3/4\"";
   const char* long_dims = "";
+  int alternative = 0;
 };
 
-const TemplateCase kTemplates[] = {
-    {"NJET.CAD", &kJet, "7'-10 15/16\"", "C?"},
-    {"NBEME.CAD", &kSurface},
-    {"NBEMO.CAD", &kSurface},
-    {"NAELE.CAD", &kSurface},
-    {"NAELO.CAD", &kSurface},
-    {"NAEME.CAD", &kSurface},
-    {"NAEMO.CAD", &kSurface},
-    {"NBELE.CAD", &kSurface},
-    {"NBELO.CAD", &kSurface},
-    {"VBEM.CAD", &kSurface},
-    {"VAEL.CAD", &kSurface},
-    {"VAEM.CAD", &kSurface},
-    {"VBEL.CAD", &kSurface},
-    {"NBARO.CAD", &kBaro, "9'-10 3/4\""},
-    {"NLRVP.CAD", &kPump, "5'-8 3/4\""},
-    {"ZUVA.CAD", &kTailLeg},
-};
+const char* const kHorizontal[] = {"NBEME.CAD", "NBEMO.CAD", "NAELE.CAD", "NAELO.CAD",
+                                   "NAEME.CAD", "NAEMO.CAD", "NBELE.CAD", "NBELO.CAD"};
+constexpr OutletFace kFaces[] = {OutletFace::BelowBase, OutletFace::AtBase, OutletFace::AboveBase};
+
+std::vector<TemplateCase> Templates() {
+  std::vector<TemplateCase> t = {{"NJET.CAD", &kJet, "7'-10 15/16\"", "C?"}};
+  for (const char* file : kHorizontal)
+    for (const OutletFace f : kFaces) t.push_back({file, &kSurface, "10 3/4\"", "", static_cast<int>(f)});
+  for (const char* file : {"VBEM.CAD", "VAEL.CAD", "VAEM.CAD", "VBEL.CAD"}) t.push_back({file, &kSurface});
+  t.push_back({"NBARO.CAD", &kBaro, "9'-10 3/4\""});
+  t.push_back({"NLRVP.CAD", &kPump, "5'-8 3/4\""});
+  t.push_back({"ZUVA.CAD", &kTailLeg});
+  return t;
+}
+
+std::string FaceName(int alternative) {
+  switch (alternative) {
+    case static_cast<int>(OutletFace::BelowBase): return "OutletBelowBase";
+    case static_cast<int>(OutletFace::AtBase): return "OutletAtBase";
+    case static_cast<int>(OutletFace::AboveBase): return "OutletAboveBase";
+    default: return "";
+  }
+}
+
+void PrintTo(const TemplateCase& c, std::ostream* os) {
+  *os << c.file << (c.alternative != 0 ? " " + FaceName(c.alternative) : std::string());
+}
+
+std::string CaseName(const ::testing::TestParamInfo<TemplateCase>& info) {
+  const std::string n = info.param.file;
+  const std::string face = FaceName(info.param.alternative);
+  return n.substr(0, n.find('.')) + (face.empty() ? "" : "_" + face);
+}
+
+// Loads a case's template into `d`, with its alternative kept.
+Int16 LoadCase(Drawing& d, platform::MessageSink& sink, const TemplateCase& c) {
+  const Int16 err = ReadDrawingFile(d.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0, sink);
+  if (err == 0 && c.alternative != 0) KeepTemplateAlternative(d.DrawingModel, c.alternative);
+  return err;
+}
 
 // A placeholder: a text ending in "?", a "?" and a digit, or "NPT".
 bool IsPlaceholder(const std::string& t) {
@@ -78,7 +109,7 @@ class TailLegSketch : public drawingtest::DrawingTest {};
 
 TEST_P(ShippedTemplate, LoadsWithExactlyItsPlaceholdersOnItsSheet) {
   const TemplateCase& c = GetParam();
-  const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0, sink_);
+  const Int16 err = LoadCase(drawing_, sink_, c);
   ASSERT_EQ(err, 0) << c.file;
   EXPECT_TRUE(sink_.messages.empty());
   const DrawingModelRec& m = drawing_.DrawingModel;
@@ -125,7 +156,9 @@ TEST_P(ShippedTemplate, LoadsWithExactlyItsPlaceholdersOnItsSheet) {
   const float s = m.DrawingHeader.Scale;
   const float W = s * m.SheetSizes(sheet).Width, H = s * m.SheetSizes(sheet).Height;
   EXPECT_GE(W, 1.3f * H) << c.file;
-  auto code_ok = [&](Int16 pen, Int16 layer) { return pen >= 1 && pen <= kPens && layer >= 0 && layer <= kLastLayer; };
+  // The templates draw on layers 0 to 5; an entity left on a layer of an
+  // alternative (10 and above) would be drawn over its neighbours.
+  auto code_ok = [&](Int16 pen, Int16 layer) { return pen >= 1 && pen <= kPens && layer >= 0 && layer <= 5; };
   auto inside = [&](double x, double y) { return x >= 0 && x <= W && y >= 0 && y <= H; };
   for (int k = 1; k <= m.Lines.Count; ++k) {
     const auto& e = m.Lines(k);
@@ -162,11 +195,7 @@ TEST_P(ShippedTemplate, LoadsWithExactlyItsPlaceholdersOnItsSheet) {
   EXPECT_EQ(m.AngularDims.Count, 0) << c.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ShippedTemplate, ::testing::ValuesIn(kTemplates),
-                         [](const ::testing::TestParamInfo<TemplateCase>& info) {
-                           std::string n = info.param.file;
-                           return n.substr(0, n.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(All, ShippedTemplate, ::testing::ValuesIn(Templates()), CaseName);
 
 // An axis-parallel box in world coordinates.
 struct Box {
@@ -362,7 +391,7 @@ constexpr double kOwnLineClearance = 0.015;
 // texts, measured where it prints smallest.
 TEST_P(TemplateLayout, LeadersEndShortOfTextsAndTextsStandClear) {
   const TemplateCase& c = GetParam();
-  const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0, sink_);
+  const Int16 err = LoadCase(drawing_, sink_, c);
   ASSERT_EQ(err, 0) << c.file;
   FillLongest();
   const DrawingModelRec& m = drawing_.DrawingModel;
@@ -459,11 +488,12 @@ bool SegmentsMeet(double ax, double ay, double bx, double by, double cx, double 
 // Every extension line starts just off what it measures and runs through
 // no part: its start (the end away from its dimension line) lies within
 // 0.06 in of the part's lines, it crosses no outline, and where it lies on a
-// nozzle's centre line it continues that line. No leader crosses an
-// extension line or a dimension.
+// nozzle's centre line it continues that line; it crosses no dimension's
+// line but at that dimension's end. No leader crosses an extension line or a
+// dimension.
 TEST_P(TemplateLayout, ExtensionLinesStartAtWhatTheyMeasureAndLeadersCrossNone) {
   const TemplateCase& c = GetParam();
-  const Int16 err = ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / c.file, 0, sink_);
+  const Int16 err = LoadCase(drawing_, sink_, c);
   ASSERT_EQ(err, 0) << c.file;
   FillLongest();
   const DrawingModelRec& m = drawing_.DrawingModel;
@@ -493,6 +523,17 @@ TEST_P(TemplateLayout, ExtensionLinesStartAtWhatTheyMeasureAndLeadersCrossNone) 
       }
     }
     ASSERT_TRUE(found) << c.file << ": line " << k << " on the dimension layer serves no dimension";
+    // It meets the line of no dimension it does not end at: the shorter of
+    // two parallel dimensions stands inner.
+    for (int d = 1; d <= m.LinearDims.Count; ++d) {
+      const LinearDimEntity& e = m.LinearDims(d);
+      if (PointToSegment(e.X1, e.Y1, l.X1, l.Y1, l.X2, l.Y2) <= 1e-3 * s ||
+          PointToSegment(e.X2, e.Y2, l.X1, l.Y1, l.X2, l.Y2) <= 1e-3 * s)
+        continue;
+      EXPECT_FALSE(SegmentsMeet(l.X1, l.Y1, l.X2, l.Y2, e.X1, e.Y1, e.X2, e.Y2))
+          << c.file << ": extension line " << k << " crosses the line of dimension " << d << " ("
+          << platform::Trim(e.Text.Str()) << ")";
+    }
     double nearest = 1e9, centre_gap = -1;
     int centre = 0;
     for (int j = 1; j <= m.Lines.Count; ++j) {
@@ -543,25 +584,39 @@ TEST_P(TemplateLayout, ExtensionLinesStartAtWhatTheyMeasureAndLeadersCrossNone) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, TemplateLayout, ::testing::ValuesIn(kTemplates),
-                         [](const ::testing::TestParamInfo<TemplateCase>& info) {
-                           std::string n = info.param.file;
-                           return n.substr(0, n.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(All, TemplateLayout, ::testing::ValuesIn(Templates()), CaseName);
 
-// The horizontal surface condensers: the design's E (shell axis to the
-// condensate outlet's face) is never less than its G (shell axis to the
-// saddles' base), and the picture agrees. The outlet, found by the leader
-// of its texts, passes down clear of every other outline to a face at or
-// below the saddles' base; E measures to that face and G to the base, both
-// from the axis; no extension line of G crosses the outlet.
-class HorizontalCondenser : public drawingtest::DrawingTest, public ::testing::WithParamInterface<const char*> {};
+// The horizontal surface condensers, in each alternative of the condensate
+// outlet: its face stands below the saddles' base (E more than G), level
+// with it (E equal to G, or E left out) or above it (E less than G), a step
+// apart that shows where the drawing prints smallest, so that E and G each
+// label a span of their own unless they read the same. The saddles are
+// found by F (their spacing, on their centre lines): a saddle's base is the
+// outline across the foot of its centre line, and its strokes are that base,
+// the centre line and the outlines that end on the base. The outlet is found
+// by the leader of its texts: its pipe is the vertical outline the leader
+// starts on, with its twin, and its flange the outlines across the pipe's
+// foot. E measures from the shell axis to the face and G from the axis to the
+// saddles' own base, each with an extension line from there (one for both
+// where they are level); the pipe, its flange and the room between stand
+// clear of every saddle stroke and of every other outline, and no extension
+// line crosses them.
+class HorizontalCondenser : public drawingtest::DrawingTest,
+                            public ::testing::WithParamInterface<std::tuple<const char*, OutletFace>> {};
 
-TEST_P(HorizontalCondenser, CondensateOutletReachesDownToTheSaddlesBase) {
-  const char* file = GetParam();
-  ASSERT_EQ(ReadDrawingFile(drawing_.DrawingModel, std::filesystem::path(KESTROVA_PGMFILES_DIR) / file, 0, sink_), 0);
+// The step between the outlet's face and the saddles' base, where the
+// drawing prints smallest, when they are not level.
+constexpr double kFaceStep = 0.06;
+
+TEST_P(HorizontalCondenser, CondensateOutletFaceStandsAsEAndGSay) {
+  const auto [file, face_at] = GetParam();
+  const TemplateCase c{file, &kSurface, "", "", static_cast<int>(face_at)};
+  ASSERT_EQ(LoadCase(drawing_, sink_, c), 0);
+  const std::string what = std::string(file) + " " + FaceName(c.alternative);
   const DrawingModelRec& m = drawing_.DrawingModel;
   const double s = m.DrawingHeader.Scale, tol = 1e-3 * s;
+  const double W = s * m.SheetSizes(m.DrawingHeader.SheetSize).Width, H = s * m.SheetSizes(m.DrawingHeader.SheetSize).Height;
+  const double printed = std::min(1.0 / s, PrintedInchesPerUnit(file, W, H));
   auto dimension = [&](const std::string& tag) -> const LinearDimEntity* {
     for (int k = 1; k <= m.LinearDims.Count; ++k)
       if (platform::Trim(m.LinearDims(k).Text.Str()) == tag) return &m.LinearDims(k);
@@ -569,11 +624,59 @@ TEST_P(HorizontalCondenser, CondensateOutletReachesDownToTheSaddlesBase) {
   };
   const LinearDimEntity* e = dimension("E?");
   const LinearDimEntity* g = dimension("G?");
-  ASSERT_TRUE(e && g) << file;
-  ASSERT_EQ(e->X1, e->X2) << file << ": E is vertical";
-  ASSERT_EQ(g->X1, g->X2) << file << ": G is vertical";
+  const LinearDimEntity* f = dimension("F?");
+  ASSERT_TRUE(e && g && f) << what;
+  ASSERT_EQ(e->X1, e->X2) << what << ": E is vertical";
+  ASSERT_EQ(g->X1, g->X2) << what << ": G is vertical";
+  ASSERT_EQ(f->Y1, f->Y2) << what << ": F is horizontal";
   const double e_low = std::min(e->Y1, e->Y2), g_low = std::min(g->Y1, g->Y2);
-  EXPECT_NEAR(std::max(e->Y1, e->Y2), std::max(g->Y1, g->Y2), tol) << file << ": E and G from the shell axis";
+  EXPECT_NEAR(std::max(e->Y1, e->Y2), std::max(g->Y1, g->Y2), tol) << what << ": E and G from the shell axis";
+  auto is_outline = [](const LineEntity& l) { return l.Pen == 1 && l.Layer == 0; };
+  auto is_centre = [](const LineEntity& l) { return l.Pen == 3 && l.Layer == 1; };
+  auto meets = [](const LineEntity& a, const LineEntity& b) {
+    return SegmentsMeet(a.X1, a.Y1, a.X2, a.Y2, b.X1, b.Y1, b.X2, b.Y2);
+  };
+  auto to_box = [](const LineEntity& l, const Box& b) { return SegmentToBox(l.X1, l.Y1, l.X2, l.Y2, b); };
+
+  // The saddles, on F's end points.
+  struct Saddle {
+    double base;
+    std::vector<int> strokes;
+  };
+  std::vector<Saddle> saddles;
+  for (const double xs : {static_cast<double>(f->X1), static_cast<double>(f->X2)}) {
+    int centre = 0;
+    double foot = 0;
+    for (int k = 1; k <= m.Lines.Count; ++k) {
+      const LineEntity& l = m.Lines(k);
+      if (is_centre(l) && l.X1 == l.X2 && std::fabs(l.X1 - xs) <= tol) {
+        centre = k;
+        foot = std::min(l.Y1, l.Y2);
+      }
+    }
+    ASSERT_NE(centre, 0) << what << ": no saddle's centre line at F's end " << xs;
+    int base = 0;
+    for (int k = 1; k <= m.Lines.Count && base == 0; ++k) {
+      const LineEntity& l = m.Lines(k);
+      if (is_outline(l) && l.Y1 == l.Y2 && std::fabs(l.Y1 - foot) <= tol && std::min(l.X1, l.X2) < xs &&
+          std::max(l.X1, l.X2) > xs)
+        base = k;
+    }
+    ASSERT_NE(base, 0) << what << ": no saddle's base across the foot of its centre line at " << xs;
+    Saddle saddle{foot, {centre, base}};
+    const LineEntity& b = m.Lines(base);
+    for (int k = 1; k <= m.Lines.Count; ++k) {
+      const LineEntity& l = m.Lines(k);
+      if (k != base && is_outline(l) &&
+          (PointToSegment(l.X1, l.Y1, b.X1, b.Y1, b.X2, b.Y2) <= tol ||
+           PointToSegment(l.X2, l.Y2, b.X1, b.Y1, b.X2, b.Y2) <= tol))
+        saddle.strokes.push_back(k);
+    }
+    EXPECT_GE(saddle.strokes.size(), 4u) << what << ": the saddle at " << xs << " stands on no legs";
+    saddles.push_back(saddle);
+  }
+  EXPECT_NEAR(saddles[0].base, saddles[1].base, tol) << what << ": the saddles stand on one base";
+  const double base = saddles[1].base;
 
   // The outlet: the leader that ends nearest the "CO?" text starts on its
   // pipe, a vertical outline through that point.
@@ -593,52 +696,107 @@ TEST_P(HorizontalCondenser, CondensateOutletReachesDownToTheSaddlesBase) {
       ly = s * l.Y1 + l.BaseY;
     }
   }
-  auto is_outline = [](const LineEntity& l) { return l.Pen == 1 && l.Layer == 0; };
   int pipe = 0;
   for (int k = 1; k <= m.Lines.Count && pipe == 0; ++k) {
     const LineEntity& l = m.Lines(k);
     if (is_outline(l) && l.X1 == l.X2 && PointToSegment(lx, ly, l.X1, l.Y1, l.X2, l.Y2) <= tol) pipe = k;
   }
-  ASSERT_NE(pipe, 0) << file << ": the condensate leader starts on no pipe";
+  ASSERT_NE(pipe, 0) << what << ": the condensate leader starts on no pipe";
   const LineEntity& p = m.Lines(pipe);
   const double face = std::min(p.Y1, p.Y2), root = std::max(p.Y1, p.Y2);
-  EXPECT_LE(face, g_low + tol) << file << ": the outlet's face stands " << face - g_low << " above the saddles' base";
-  EXPECT_NEAR(e_low, face, tol) << file << ": E does not measure to the outlet's face";
-
-  // Clear of every other outline between its root and its flange (which
-  // stands 0.03 in either side of the face).
-  const double flange = 0.03 * s + tol;
+  int twin = 0;
+  for (int k = 1; k <= m.Lines.Count && twin == 0; ++k) {
+    const LineEntity& l = m.Lines(k);
+    if (k != pipe && is_outline(l) && l.X1 == l.X2 && std::fabs(l.X1 - p.X1) < 0.5 * s &&
+        std::fabs(std::min(l.Y1, l.Y2) - face) <= tol && std::fabs(std::max(l.Y1, l.Y2) - root) <= tol)
+      twin = k;
+  }
+  ASSERT_NE(twin, 0) << what << ": the condensate outlet's pipe has one side";
+  const LineEntity& q = m.Lines(twin);
+  const Box bore{std::min(p.X1, q.X1), face, std::max(p.X1, q.X1), root};
+  // The flange: the outlines across the pipe's foot, 0.03 in either side of
+  // the face.
+  std::vector<int> outlet = {pipe, twin};
+  Box flange{1e9, 1e9, -1e9, -1e9};
   for (int k = 1; k <= m.Lines.Count; ++k) {
     const LineEntity& l = m.Lines(k);
-    if (k == pipe || !is_outline(l)) continue;
-    EXPECT_FALSE(SegmentsMeet(p.X1, face + flange, p.X1, root - tol, l.X1, l.Y1, l.X2, l.Y2))
-        << file << ": the condensate outlet runs into line " << k;
+    if (!is_outline(l) || k == pipe || k == twin) continue;
+    const bool across = std::fabs(l.Y1 - face) <= 0.03 * s + tol && std::fabs(l.Y2 - face) <= 0.03 * s + tol &&
+                        std::min(l.X1, l.X2) > bore.x1 - 0.25 * s && std::max(l.X1, l.X2) < bore.x2 + 0.25 * s;
+    if (!across) continue;
+    outlet.push_back(k);
+    flange = {std::min({flange.x1, static_cast<double>(l.X1), static_cast<double>(l.X2)}),
+              std::min({flange.y1, static_cast<double>(l.Y1), static_cast<double>(l.Y2)}),
+              std::max({flange.x2, static_cast<double>(l.X1), static_cast<double>(l.X2)}),
+              std::max({flange.y2, static_cast<double>(l.Y1), static_cast<double>(l.Y2)})};
   }
-  // G's extension lines, those through its ends, cross none of the outlet's
-  // outlines (its pipe and the flange across its foot).
-  for (int k = 1; k <= m.Lines.Count; ++k) {
-    const LineEntity& x = m.Lines(k);
-    if (x.Layer != 2 || (PointToSegment(g->X1, g->Y1, x.X1, x.Y1, x.X2, x.Y2) > tol &&
-                         PointToSegment(g->X2, g->Y2, x.X1, x.Y1, x.X2, x.Y2) > tol))
-      continue;
-    for (int j = 1; j <= m.Lines.Count; ++j) {
-      const LineEntity& o = m.Lines(j);
-      const bool of_outlet = is_outline(o) && std::max(o.Y1, o.Y2) <= face + flange &&
-                             std::fabs((o.X1 + o.X2) / 2 - p.X1) < 0.25 * s;
-      if (j == pipe || of_outlet) {
-        EXPECT_FALSE(SegmentsMeet(x.X1, x.Y1, x.X2, x.Y2, o.X1, o.Y1, o.X2, o.Y2))
-            << file << ": G's extension line " << k << " crosses the condensate outlet (line " << j << ")";
+  ASSERT_GT(outlet.size(), 2u) << what << ": the condensate outlet has no flange";
+
+  // Its face against the saddles' own base, and what E and G measure.
+  switch (face_at) {
+    case OutletFace::BelowBase:
+      EXPECT_GE((base - face) * printed, kFaceStep)
+          << what << ": the outlet's face stands " << Inches((base - face) * printed) << " in below the saddles' base";
+      break;
+    case OutletFace::AtBase:
+      EXPECT_NEAR(face, base, tol) << what << ": the outlet's face is not level with the saddles' base";
+      break;
+    case OutletFace::AboveBase:
+      EXPECT_GE((face - base) * printed, kFaceStep)
+          << what << ": the outlet's face stands " << Inches((face - base) * printed) << " in above the saddles' base";
+      break;
+  }
+  EXPECT_NEAR(e_low, face, tol) << what << ": E does not measure to the outlet's face";
+  EXPECT_NEAR(g_low, base, tol) << what << ": G does not measure to the saddles' base";
+  // An extension line from each of their lower ends; one for both where they
+  // are level.
+  auto extension_through = [&](double x, double y) {
+    for (int k = 1; k <= m.Lines.Count; ++k) {
+      const LineEntity& l = m.Lines(k);
+      if (l.Layer == 2 && l.Y1 == l.Y2 && PointToSegment(x, y, l.X1, l.Y1, l.X2, l.Y2) <= tol) return k;
+    }
+    return 0;
+  };
+  const int e_line = extension_through(e->X1, e_low), g_line = extension_through(g->X1, g_low);
+  EXPECT_NE(e_line, 0) << what << ": no extension line to E";
+  EXPECT_NE(g_line, 0) << what << ": no extension line to G";
+  if (face_at == OutletFace::AtBase) {
+    EXPECT_EQ(e_line, g_line) << what << ": E and G level, on two extension lines";
+  } else {
+    EXPECT_NE(e_line, g_line) << what << ": E and G apart, on one extension line";
+  }
+
+  // The pipe, the flange and the room between: clear of every saddle
+  // stroke, of every other outline but the shell they hang from, and of every
+  // extension line.
+  for (const Saddle& saddle : saddles)
+    for (const int k : saddle.strokes)
+      for (const Box& b : {bore, flange}) {
+        EXPECT_GE(to_box(m.Lines(k), b) * printed, kLineClearance)
+            << what << ": the condensate outlet stands " << Inches(to_box(m.Lines(k), b) * printed)
+            << " in from the saddle's line " << k;
       }
+  const Box below_root{bore.x1, bore.y1, bore.x2, root - tol};
+  for (int k = 1; k <= m.Lines.Count; ++k) {
+    const LineEntity& l = m.Lines(k);
+    if (std::find(outlet.begin(), outlet.end(), k) != outlet.end()) continue;
+    if (is_outline(l)) {
+      EXPECT_GT(to_box(l, below_root), 0) << what << ": line " << k << " runs into the condensate outlet's pipe";
+      EXPECT_GT(to_box(l, flange), 0) << what << ": line " << k << " runs into the condensate outlet's flange";
+    }
+    if (l.Layer == 2) {
+      EXPECT_GT(to_box(l, bore), 0) << what << ": extension line " << k << " crosses the condensate outlet's pipe";
+      for (const int o : outlet)
+        EXPECT_FALSE(meets(l, m.Lines(o))) << what << ": extension line " << k << " crosses the outlet's line " << o;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, HorizontalCondenser,
-                         ::testing::Values("NBEME.CAD", "NBEMO.CAD", "NAELE.CAD", "NAELO.CAD", "NAEME.CAD",
-                                           "NAEMO.CAD", "NBELE.CAD", "NBELO.CAD"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           const std::string n = info.param;
-                           return n.substr(0, n.find('.'));
+INSTANTIATE_TEST_SUITE_P(All, HorizontalCondenser, ::testing::Combine(::testing::ValuesIn(kHorizontal),
+                                                                      ::testing::ValuesIn(kFaces)),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, OutletFace>>& info) {
+                           const std::string n = std::get<0>(info.param);
+                           return n.substr(0, n.find('.')) + "_" + FaceName(static_cast<int>(std::get<1>(info.param)));
                          });
 
 // Odd and even pass counts put the water outlet in different places.
