@@ -26,6 +26,8 @@
 #include "platform/message_sink.h"
 #include "platform/page_device.h"
 #include "platform/program_paths.h"
+#include "reports/agent_data.h"
+#include "reports/price_data.h"
 #include "reports/quotation_request.h"
 #include "reports/report_print.h"
 #include "thermocompressor/tc_design.h"
@@ -81,17 +83,17 @@ std::string Size(double points) {
 
 // Records the pages of one document: every print job of its printout, on a
 // recording device of its own (pages end to end), with the texts drawings
-// drew in strokes on them. The printout is given the dumped pages' date and
-// sender, and `user_folder` as the user's folder.
+// drew in strokes on them. The printout is given the dumped pages' date,
+// the sender, and `user_folder` as the user's folder.
 class DocumentRecorder {
  public:
-  DocumentRecorder() = default;
+  explicit DocumentRecorder(const platform::UserInfoFields& sender) : sender_(sender) {}
   DocumentRecorder(const DocumentRecorder&) = delete;
   DocumentRecorder& operator=(const DocumentRecorder&) = delete;
 
   platform::PrintContext Context(const fs::path& user_folder = {}) {
     platform::PrintContext context = prints_.Context(kFixedPrintDate, user_folder);
-    context.user_info = kSender;
+    context.user_info = sender_;
     return context;
   }
   // Keeps what the printout's outcome says failed (nothing when empty).
@@ -145,6 +147,7 @@ class DocumentRecorder {
   }
 
  private:
+  const platform::UserInfoFields& sender_;
   test_support::RecordedPrints prints_;
   std::vector<std::string> failures_;
 };
@@ -171,10 +174,10 @@ bool StartCase(const fs::path& pgmfiles) {
 
 // Runs one document's printing with its own recorder and messages.
 template <typename Print>
-Document Record(const std::string& name, Print print) {
+Document Record(const std::string& name, Print print, const platform::UserInfoFields& sender = kSender) {
   platform::RecordingSink sink;
   platform::ScopedSink scope(&sink);
-  DocumentRecorder recorder;
+  DocumentRecorder recorder(sender);
   try {
     print(recorder);
   } catch (const std::exception& e) {
@@ -233,7 +236,8 @@ std::string DesignCase(jetui::JetDocument& doc) {
 
 // The design run's messages belong to the design's own output; each
 // document records those of its printing.
-std::vector<Document> PrintDesignCase(jetui::JetDocument& doc, const fs::path& scratch) {
+std::vector<Document> PrintDesignCase(jetui::JetDocument& doc, const fs::path& scratch,
+                                      const platform::UserInfoFields& sender) {
   std::vector<Document> out;
   out.push_back(Record("sheet", [&doc](DocumentRecorder& r) {
     r.Note(reports::PrintDataSheet(doc, r.Context()).failure);
@@ -244,7 +248,7 @@ std::vector<Document> PrintDesignCase(jetui::JetDocument& doc, const fs::path& s
   const fs::path copy = reports::QuotationCopyPath(doc.JetFileName, scratch);
   out.push_back(Record("request", [&](DocumentRecorder& r) {
     r.Note(reports::PrintQuotationRequest(doc, r.Context(scratch)).failure);
-  }));
+  }, sender));
   out.push_back({"request_copy", TakeCopy(copy)});
   out.push_back(Record("drawings", [&doc](DocumentRecorder& r) {
     r.Note(drawing::PrintDrawings(doc, r.Context()).failure);
@@ -257,15 +261,77 @@ std::vector<Document> PrintDesignCase(jetui::JetDocument& doc, const fs::path& s
 
 namespace {
 
-CasePages DumpDesign(const fs::path& jet, const fs::path& pgmfiles, const fs::path& udv,
-                     const fs::path& scratch) {
+// The sample prices of `pgmfiles`, read once: the price configuration that
+// names them is written into `scratch`.
+const reports::PriceData& SamplePrices(const fs::path& pgmfiles, const fs::path& scratch) {
+  static std::optional<std::pair<fs::path, reports::PriceData>> read;
+  if (!read || read->first != pgmfiles) {
+    const fs::path dir = scratch / "sample_prices";
+    fs::create_directories(dir);
+    std::ofstream(dir / "RARorore.DTA", std::ios::binary)
+        << "2,\"" << (pgmfiles / "prices").string() << "/\"\r\n";
+    reports::PriceData data;
+    const reports::PriceLoadResult loaded = reports::ReadPriceFiles(dir, data);
+    if (!loaded.loaded) throw std::runtime_error("the sample prices could not be read: " + loaded.failure);
+    read.emplace(pgmfiles, std::move(data));
+  }
+  return read->second;
+}
+
+}  // namespace
+
+std::vector<Document> PrintPricing(const jetui::JetDocument& doc, const fs::path& pgmfiles,
+                                   const reports::PricingInputs& inputs, const fs::path& scratch) {
+  const reports::AgentData agents =
+      reports::ParseAgentFile(ReadBytes(platform::FindNoCase(pgmfiles / "prices", "AGENTS.DTA")), "AGENTS.DTA");
+  const std::string agent =
+      agents.AgentTable[static_cast<std::size_t>(reports::AgentRowForEG(agents, inputs.EGNumber))].Name;
+  // Each document by its place among the documents of its level: the
+  // run's other documents are printed on a device nobody keeps.
+  struct Printed {
+    const char* name;
+    platform::Int16 level;
+    std::size_t nth;
+  };
+  static constexpr Printed kPrinted[] = {
+      {"pricing_summary", 2, 0}, {"quote2", 2, 1}, {"fax", 2, 2}, {"quote1", 1, 0}};
+  std::vector<Document> out;
+  for (const Printed& p : kPrinted) {
+    out.push_back(Record(p.name, [&](DocumentRecorder& r) {
+      const reports::PriceData& prices = SamplePrices(pgmfiles, scratch);
+      platform::PrintContext context = r.Context();
+      std::size_t opened = 0;
+      context.open = [&opened, &p, keep = context.open](const std::string& job) -> std::unique_ptr<platform::PageDevice> {
+        return opened++ == p.nth ? keep(job) : std::make_unique<platform::RecordingDevice>();
+      };
+      const reports::PricingRunOutcome run =
+          reports::RunPricing(p.level, reports::PricingCaseFromDesign(doc, context), inputs, agent, context, prices);
+      if (p.nth < run.Documents.size()) {
+        r.Note(run.Documents[p.nth].notes);
+        r.Note(run.Documents[p.nth].failure);
+      }
+    }));
+  }
+  return out;
+}
+
+namespace {
+
+CasePages DumpDesign(const fs::path& jet, const fs::path& pgmfiles, const fs::path& udv, const fs::path& scratch,
+                     const DumpOptions& options) {
   CasePages out;
   auto doc = std::make_unique<jetui::JetDocument>();
   out.error = StartDesignPrinting(jet, pgmfiles, udv);
   if (out.error.empty()) out.error = ReadDesignCase(*doc, jet);
   if (out.error.empty()) out.error = DesignCase(*doc);
   if (!out.error.empty()) return out;
-  out.documents = PrintDesignCase(*doc, scratch);
+  if (options.heading)
+    for (int i = 0; i < 3; ++i) doc->JetInput.txtHeadingInput(i) = (*options.heading)[static_cast<std::size_t>(i)];
+  out.documents = PrintDesignCase(*doc, scratch, options.sender);
+  if (options.pricing) {
+    std::vector<Document> pricing = PrintPricing(*doc, pgmfiles, *options.pricing, scratch);
+    out.documents.insert(out.documents.end(), pricing.begin(), pricing.end());
+  }
   out.ok = true;
   return out;
 }
@@ -291,7 +357,8 @@ std::string DesignTCCase(const fs::path& qtc, const fs::path& pgmfiles, thermoco
   return {};
 }
 
-CasePages TCDocumentPages(const thermocompressor::TCDocument& doc, const fs::path& scratch) {
+CasePages TCDocumentPages(const thermocompressor::TCDocument& doc, const fs::path& scratch,
+                          const platform::UserInfoFields& sender) {
   namespace tc = thermocompressor;
   CasePages out;
   // The request's text copy goes beside the case's file, named in the
@@ -304,7 +371,7 @@ CasePages TCDocumentPages(const thermocompressor::TCDocument& doc, const fs::pat
   }));
   out.documents.push_back(Record("request", [&](DocumentRecorder& r) {
     r.Note(tc::PrintTCQuotationRequest(printed, r.Context(scratch)).failure);
-  }));
+  }, sender));
   out.documents.push_back({"request_copy", TakeCopy(copy)});
   out.ok = true;
   return out;
@@ -312,24 +379,27 @@ CasePages TCDocumentPages(const thermocompressor::TCDocument& doc, const fs::pat
 
 namespace {
 
-CasePages DumpThermoCompressor(const fs::path& qtc, const fs::path& pgmfiles, const fs::path& scratch) {
+CasePages DumpThermoCompressor(const fs::path& qtc, const fs::path& pgmfiles, const fs::path& scratch,
+                               const DumpOptions& options) {
   thermocompressor::TCDocument doc;
   if (std::string error = DesignTCCase(qtc, pgmfiles, doc); !error.empty()) {
     CasePages out;
     out.error = std::move(error);
     return out;
   }
-  return TCDocumentPages(doc, scratch);
+  if (options.heading)
+    for (int i = 0; i < 3; ++i) doc.TCInput.txtHeadingInput(i) = (*options.heading)[static_cast<std::size_t>(i)];
+  return TCDocumentPages(doc, scratch, options.sender);
 }
 
 }  // namespace
 
 CasePages DumpCasePages(const fs::path& case_file, const fs::path& pgmfiles, const fs::path& udv,
-                        const fs::path& scratch) {
+                        const fs::path& scratch, const DumpOptions& options) {
   std::string ext = case_file.extension().string();
   for (char& ch : ext) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  if (ext == ".QTC") return DumpThermoCompressor(case_file, pgmfiles, scratch);
-  return DumpDesign(case_file, pgmfiles, udv, scratch);
+  if (ext == ".QTC") return DumpThermoCompressor(case_file, pgmfiles, scratch, options);
+  return DumpDesign(case_file, pgmfiles, udv, scratch, options);
 }
 
 }  // namespace page_dump
