@@ -215,8 +215,9 @@ void SetFigures(platform::TemplatePage& page, std::size_t n, const std::string& 
 
 // `line` with the text `parts` (its lines, each at most as wide as the
 // field) placed from `column`, ending no later than `last`: the first part
-// on `line`, each further one in a line below it, a field of underscores from
-// `column` to `last` with its part of the text.
+// on `line`, each further one in a line below it. The field's underscores
+// (`column` to `last`) stand after the last part only: where the text goes
+// on, the lines before its last are blank after their parts.
 std::vector<std::string> WrappedLines(const std::string& line, const std::vector<std::string>& parts, int column,
                                       int last);
 
