@@ -377,10 +377,14 @@ std::vector<std::string> WrapTextInRooms(const std::string& Text, const std::vec
   const auto free_blank = [&](int c) { return blank(c) && !in_date[static_cast<std::size_t>(c)]; };
   // Whether a line may start at the first word from character c: not with
   // a mark that closes what stands before it (", P.Eng."), which goes with
-  // the piece before it.
+  // the piece before it. The first character that is no blank from each
+  // one is found once, so that a long run of blanks is passed in one step.
+  std::vector<int> word_from(static_cast<std::size_t>(chars) + 1, chars);
+  for (int c = chars - 1; c >= 0; --c)
+    word_from[static_cast<std::size_t>(c)] = blank(c) ? word_from[static_cast<std::size_t>(c) + 1] : c;
   const auto may_open = [&](int c) {
-    while (blank(c)) ++c;
-    return c >= chars || !ClosingMark(byte(c));
+    const int first = word_from[static_cast<std::size_t>(std::min(c, chars))];
+    return first >= chars || !ClosingMark(byte(first));
   };
 
   int from = 0;  // the first character of the line
