@@ -25,8 +25,8 @@ constexpr int kCellsPerSheet = 6;
 // at column 61.
 std::string LabelLine(const std::string& left, const std::string& right) {
   std::string line(kHeaderWidth, ' ');
-  line.replace(0, left.size(), left);
-  line.replace(60, right.size(), right);
+  platform::PutText(line, left, 1);
+  platform::PutText(line, right, 61);
   return line;
 }
 

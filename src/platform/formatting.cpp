@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 
 #include "platform/numbers.h"
 
@@ -219,7 +220,14 @@ int PlaceLineFields(std::vector<std::string>& Lines, std::size_t Index, const st
       std::string& line = i == 0 ? Lines[Index] : below[i - 1];
       const int room = i > 0 && f.room_below > 0 ? f.room_below : f.room;
       const int first = f.align == 1 ? f.column - room + 1 : f.column;
-      if (i > 0 && f.underscored) PlaceText(-1, line, std::string(static_cast<std::size_t>(room), '_'), first);
+      // An underscored field keeps its fill where its text ends only: after
+      // the last part of a text set from its column, before the first of one
+      // that ends at it (the template's own on the first line); between the
+      // parts the field is blank.
+      if (f.underscored && parts[k].size() > 1) {
+        const bool fill = f.align == 1 ? i == 0 : i + 1 == parts[k].size();
+        if (i > 0 || !fill) PutText(line, std::string(static_cast<std::size_t>(room), fill ? '_' : ' '), first);
+      }
       PlaceText(f.align, line, parts[k][i], f.column);
     }
   }
@@ -260,6 +268,50 @@ std::string PageFileName(const std::string& Title, int Room) { return CutName(Fi
 
 std::vector<std::string> WrapText(const std::string& Text, int Room) { return WrapTextInRooms(Text, {Room}); }
 
+namespace {
+
+// The parts of a date written in words, each judged as a word stands: a
+// month's name or its first three letters ("Dec", "December", "Sept"), in
+// any case and with a "." after it; a day of one or two digits, with "st",
+// "nd", "rd" or "th" and a "," or "." after it; a year of four digits with a
+// mark after it.
+bool MonthWord(std::string_view w) {
+  static const char* const kMonths[] = {"january", "february", "march",     "april",   "may",      "june",
+                                        "july",    "august",   "september", "october", "november", "december"};
+  if (!w.empty() && w.back() == '.') w.remove_suffix(1);
+  if (w.size() < 3) return false;
+  std::string lower(w);
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (const char* month : kMonths) {
+    const std::string_view m = month;
+    if (lower == m || lower == m.substr(0, 3)) return true;
+  }
+  return lower == "sept";
+}
+// `least` to `most` digits, then (with `ordinal`) "st", "nd", "rd" or "th",
+// then at most one of `marks`.
+bool DigitsThen(std::string_view w, std::size_t least, std::size_t most, bool ordinal, std::string_view marks) {
+  std::size_t n = 0;
+  while (n < w.size() && std::isdigit(static_cast<unsigned char>(w[n]))) ++n;
+  if (n < least || n > most) return false;
+  w.remove_prefix(n);
+  if (ordinal)
+    for (const std::string_view suffix : {"st", "nd", "rd", "th"})
+      if (w.substr(0, 2) == suffix) w.remove_prefix(2);
+  return w.empty() || (w.size() == 1 && marks.find(w[0]) != std::string_view::npos);
+}
+bool DayWord(std::string_view w) { return DigitsThen(w, 1, 2, true, ",."); }
+bool YearWord(std::string_view w) { return DigitsThen(w, 4, 4, false, ",.;:)"); }
+
+// A mark that closes what stands before it: no line starts with one.
+bool ClosingMark(char c) { return c == ',' || c == '.' || c == ';' || c == ':' || c == '!' || c == '?'; }
+
+// A mark of an e-mail address or a path after which it may go on in the
+// next line: a dot, an "@", an underscore or a folder mark.
+bool AddressMark(char c) { return c == '.' || c == '@' || c == '_' || c == '/' || c == '\\'; }
+
+}  // namespace
+
 std::vector<std::string> WrapTextInRooms(const std::string& Text, const std::vector<int>& Rooms) {
   const std::string text = platform::Trim(Text);
   // No room to wrap in: the text whole on its one line.
@@ -275,11 +327,15 @@ std::vector<std::string> WrapTextInRooms(const std::string& Text, const std::vec
   // A blank or a tab parts two words (past the text's end: none).
   const auto blank = [&](int c) { return c < chars && (byte(c) == ' ' || byte(c) == '\t'); };
   const auto digit = [&](int c) { return c >= 0 && c < chars && std::isdigit(static_cast<unsigned char>(byte(c))); };
-  // Whether each character stands in an e-mail address or a file's path: a
-  // word that holds an "@", a "/" or a backslash, judged whole as it stands
-  // in the text before any break. Broken after one of its "-", it would read
-  // as two valid addresses or paths. One pass over the text, so that the
-  // wrap takes time in step with its length however many "-" it has.
+  // The words of the text, as character ranges, judged whole as they stand
+  // in the text before any break. A word that holds an "@", a "/" or a
+  // backslash is an e-mail address or a file's path: broken after one of
+  // its "-", it would read as two valid addresses or paths. One pass over
+  // the text, so that the wrap takes time in step with its length.
+  struct Word {
+    int begin, end;
+  };
+  std::vector<Word> words;
   std::vector<bool> address(static_cast<std::size_t>(chars), false);
   for (int begin = 0; begin < chars;) {
     int end = begin;
@@ -289,13 +345,47 @@ std::vector<std::string> WrapTextInRooms(const std::string& Text, const std::vec
       is_address = is_address || c == '@' || c == '/' || c == '\\';
     }
     std::fill(address.begin() + begin, address.begin() + end, is_address);
-    begin = end + 1;
+    words.push_back({begin, end});
+    begin = end;
+    while (blank(begin)) ++begin;
+  }
+  // The blanks within a date written in words ("Dec 02, 2026", "2 December
+  // 2026", "Dec 02", "December 2026"): a date is kept whole on its line, and
+  // broken at them only where it is longer than the room.
+  std::vector<bool> in_date(static_cast<std::size_t>(chars), false);
+  const auto word = [&](std::size_t i) {
+    return i < words.size() ? std::string_view(text).substr(at[static_cast<std::size_t>(words[i].begin)],
+                                                            at[static_cast<std::size_t>(words[i].end)] -
+                                                                at[static_cast<std::size_t>(words[i].begin)])
+                            : std::string_view();
+  };
+  const auto join = [&](std::size_t i) {  // the blanks after word i
+    std::fill(in_date.begin() + words[i].end, in_date.begin() + words[i + 1].begin, true);
+  };
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    const bool month_day = MonthWord(word(i)) && DayWord(word(i + 1));
+    const bool day_month = DayWord(word(i)) && MonthWord(word(i + 1));
+    if (month_day || day_month || (MonthWord(word(i)) && YearWord(word(i + 1)))) join(i);
+    if ((month_day || day_month) && YearWord(word(i + 2))) join(i + 1);
   }
   // A "-" a line may end after: one of a word that is no e-mail address or
   // path. One beside a digit (a tag B-101, a phone number 010-2000, a
   // reference EG-2025-0117) is kept for a word the room must break anyway.
   const auto dash = [&](int c) { return byte(c) == '-' && !address[static_cast<std::size_t>(c)]; };
   const auto beside_digit = [&](int c) { return digit(c - 1) || digit(c + 1); };
+  const auto address_mark = [&](int c) { return address[static_cast<std::size_t>(c)] && AddressMark(byte(c)); };
+  const auto free_blank = [&](int c) { return blank(c) && !in_date[static_cast<std::size_t>(c)]; };
+  // Whether a line may start at the first word from character c: not with
+  // a mark that closes what stands before it (", P.Eng."), which goes with
+  // the piece before it. The first character that is no blank from each
+  // one is found once, so that a long run of blanks is passed in one step.
+  std::vector<int> word_from(static_cast<std::size_t>(chars) + 1, chars);
+  for (int c = chars - 1; c >= 0; --c)
+    word_from[static_cast<std::size_t>(c)] = blank(c) ? word_from[static_cast<std::size_t>(c) + 1] : c;
+  const auto may_open = [&](int c) {
+    const int first = word_from[static_cast<std::size_t>(std::min(c, chars))];
+    return first >= chars || !ClosingMark(byte(first));
+  };
 
   int from = 0;  // the first character of the line
   for (std::size_t line = 0;; ++line) {
@@ -303,22 +393,33 @@ std::vector<std::string> WrapTextInRooms(const std::string& Text, const std::vec
     // A line without room takes the rest whole.
     if (chars - from <= room || room < 1) break;
     // The line takes k characters: up to the last "-" within the room, or
-    // up to the last blank within it or just after it (the blank dropped);
-    // where the room holds neither, its first word is longer than the room
-    // and is broken after its last "-" beside a digit, else at the room's
-    // width.
+    // up to the last blank within it or just after it (the blank dropped),
+    // the blanks of a date left out; where the room holds neither, its first
+    // word (or date) is longer than the room and is broken after its last
+    // "-" beside a digit, after an e-mail address's or a path's last dot,
+    // "@", "_" or folder mark, or at a blank of the date, whichever comes
+    // last, else at the room's width. A line never opens with a closing
+    // mark.
     int k = 0;
     for (int n = room; n >= 1 && k == 0; --n) {
       const int last = from + n - 1;
-      if ((dash(last) && !beside_digit(last)) || blank(last + 1)) k = n;
+      if (((dash(last) && !beside_digit(last)) || free_blank(last + 1)) && may_open(last + 1)) k = n;
     }
-    for (int n = room; n >= 1 && k == 0; --n)
-      if (dash(from + n - 1)) k = n;
+    for (int n = room; n >= 1 && k == 0; --n) {
+      const int last = from + n - 1;
+      if ((dash(last) || address_mark(last) || blank(last + 1)) && may_open(last + 1)) k = n;
+    }
     if (k == 0) {
       // Cut at the room's width; an address or a path cut just after one
-      // of its "-" would read as two, so the "-" opens the next line.
+      // of its "-" would read as two, so the "-" opens the next line, and a
+      // closing mark goes with the character before it (a room of nothing
+      // but such marks is cut at its width).
       k = room;
-      while (k > 1 && byte(from + k - 1) == '-') --k;
+      for (int n = room; n >= 1; --n)
+        if (byte(from + n - 1) != '-' && may_open(from + n)) {
+          k = n;
+          break;
+        }
     }
     const std::size_t begin = at[static_cast<std::size_t>(from)];
     lines.push_back(platform::Trim(text.substr(begin, at[static_cast<std::size_t>(from + k)] - begin)));

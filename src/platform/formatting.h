@@ -82,9 +82,11 @@ struct LineField {
 // Places the fields' texts on Lines[Index] as PlaceText does, each in lines
 // of at most its room (WrapText), so that nothing of a text is lost: what
 // does not fit goes on in lines inserted below Lines[Index], as many as the
-// longest text needs, each blank but for the fields' parts in their columns
-// (over their underscores where a field has them). A text that fits its room
-// is placed whole and inserts nothing. Returns the number of lines inserted.
+// longest text needs, each blank but for the fields' parts in their columns.
+// An underscored field's text that goes on keeps the fill only where it
+// ends: after its last part (before its first where it ends at its column),
+// never between two parts. A text that fits its room is placed whole and
+// inserts nothing. Returns the number of lines inserted.
 int PlaceLineFields(std::vector<std::string>& Lines, std::size_t Index, const std::vector<LineField>& Fields);
 
 // The name under which the printouts show a design file: its title up to the
@@ -122,12 +124,19 @@ std::string PageFileName(const std::string& Title, int Room);
 //   - a word that is an e-mail address or a path (it holds an "@", a "/" or
 //     a backslash) is never broken at its "-": where the rest of its line
 //     has no room for it, it starts the next line, and only a word longer
-//     than the room is broken, after `Room` characters (one fewer where the
+//     than the room is broken, after its last ".", "@", "_" or folder mark
+//     within the room, else after `Room` characters (one fewer where the
 //     last would be a "-", which then opens the next line);
 //   - a "-" beside a digit (a tag B-101, a phone number 010-2000, a
 //     reference EG-2025-0117) is no place to break: such a word goes to the
 //     next line whole, and only one longer than the room is broken, after
-//     its last such "-" within the room (else after `Room` characters).
+//     its last such "-" within the room (else after `Room` characters);
+//   - a date in words ("Dec 02, 2026", "2 December 2026") is kept whole: it
+//     goes to the next line as a word does, and only one longer than the
+//     room is broken at its blanks.
+// No line starts with a mark that closes what stands before it (",", ".",
+// ";", ":", "!", "?"): where a break would leave one there, the line ends a
+// character earlier, and the mark goes on with the piece before it.
 // Nothing is ever cut off.
 std::vector<std::string> WrapText(const std::string& Text, int Room);
 // The same with a room for each line: line i takes Rooms[i], the lines past

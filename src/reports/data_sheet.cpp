@@ -70,8 +70,8 @@ enum SheetLine : std::size_t {
   kAddressLine = 58,        // the address block, 58 to 60
 };
 
-// The ejector materials' lines: each label with its underscores to column
-// 71, where the material the case names ends.
+// The ejector materials' lines: each label with its underscores to the
+// fields' end, where the material the case names ends.
 struct EjectorMaterialLine {
   std::size_t line;
   const char* label;
@@ -243,7 +243,7 @@ void CondenserBlocks(platform::TemplatePage& P, const DataSheetCase& c) {
     std::string water_flow, water_in_fig, water_out, pressure_drop;
     if (!slot.Present) {
       P[Ln] = From(4, n == 1 ? "Surface Aftercondenser, Size" : "Surface Intercondenser, Size");
-      PlaceText(1, P[Ln], "____________________NONE_____________________", 71);
+      PlaceText(1, P[Ln], "____________________NONE_____________________", kFieldEnd);
     } else {
       // The label of the condenser's line: a precondenser's, then a
       // barometric condenser's over it.
@@ -326,7 +326,7 @@ void MaterialsBlock(platform::TemplatePage& P, const DataSheetCase& c) {
               {"   O.D.", 12, od, metric ? " mm" : " in"},
               {"  BWG", 6, bwg, " avg wall"}}, kSheetRuleEnd);
 
-  for (const EjectorMaterialLine& m : kEjectorMaterialLines) PlaceText(1, P[m.line], c.*m.material, 71);
+  for (const EjectorMaterialLine& m : kEjectorMaterialLines) PlaceText(1, P[m.line], c.*m.material, kFieldEnd);
   PlaceText(-1, P[kEjectorCodeLine], c.EjectorCode, 32);
   PlaceText(-1, P[kCondenserCodeLine], c.CondenserCode, 34);
 }
@@ -376,7 +376,8 @@ void UtilitiesBlock(platform::TemplatePage& P, const DataSheetCase& c) {
                metric ? " M3/h," : "  gpm,"},
               {" Power", 10, TrimmedFixed(c.UtilPower, 12.0), " KW"}}, kSheetRuleEnd);
   P.Set(kDesignationLine,
-        WrappedLines(P[kDesignationLine], SystemDesignationLines(c.ComponentDesignations, 71 - 24 + 1), 24, 71));
+        WrappedLines(P[kDesignationLine], SystemDesignationLines(c.ComponentDesignations, kFieldEnd - 24 + 1), 24,
+                     kFieldEnd));
 }
 
 // The blocks a page break never parts: the performance title with the

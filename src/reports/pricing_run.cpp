@@ -322,10 +322,6 @@ enum SheetLine : std::size_t {
   kAddressLine = 53,  // the address block at level 1, 53 to 55
 };
 
-// The last column of the sheet's fields (a label's underscores and the
-// text that fills them), two short of the rules' end.
-constexpr int kFieldEnd = 71;
-
 // The sheet's fields: each label with its underscores to the fields' end,
 // from column 4.
 constexpr const char* kInquiryLabel = "Pricing data for the Kestrova inquiry dated: ";

@@ -30,6 +30,9 @@ constexpr int kRightColumnShift = 10;
 // "From:" and "Email:".
 constexpr int kSenderColumn = 11;
 constexpr int kWideWidth = 85;  // the condenser type line carries 30 trailing blanks
+// Where the condenser type line's heads text, "(AEL)", starts: past the end
+// of the fields, on the line's trailing blanks.
+constexpr int kHeadsColumn = 71;
 
 // The request's template lines by their numbers, from 1.
 enum RequestLine : std::size_t {
@@ -208,10 +211,10 @@ void RequestTemplate(platform::TemplatePage& L, const QuotationCase& c) {
   L[kSteamChestLine] = From(4, "Steam Chest___________________________  Water Side__________________");
   L[kNozzlePlateLine] = From(4, "Nozzle Plate__________________________  Tubes_______________________");
   L[kLRVPMaterialLine] = Underlined("LRVP", 41);
-  L[kEjectorCodeLine] = Underlined("Code: Ejectors: ", 71);
-  L[kCondenserCodeLine] = Underlined("Code: Condensers: ", 71);
+  L[kEjectorCodeLine] = Underlined("Code: Ejectors: ", kFieldEnd);
+  L[kCondenserCodeLine] = Underlined("Code: Condensers: ", kFieldEnd);
   L[kResultsTitle] = From(4, "============================== RESULTS =============================");
-  L[kDesignationLine] = Underlined("Oxbrin Designation: ", 71);
+  L[kDesignationLine] = Underlined("Oxbrin Designation: ", kFieldEnd);
 }
 
 // The main inputs, each as typed in both columns, and the costs.
@@ -235,7 +238,7 @@ void OptionsBlock(platform::TemplatePage& L, const QuotationCase& c) {
   if (c.CondenserType == 0) PlaceText(-1, type, "(shell side condensing)", 26);
   if (c.CondenserType == 1) PlaceText(-1, type, "(tube side condensing)", 26);
   if (c.CondenserType == 0 || c.CondenserType == 1) {
-    PlaceText(-1, type, std::string("(") + c.FrontHead + "E" + c.RearHead + ")", 71);
+    PlaceText(-1, type, std::string("(") + c.FrontHead + "E" + c.RearHead + ")", kHeadsColumn);
   }
   PlaceText(-1, type, c.CondenserType == 2 ? "Direct Contact" : c.CondenserType == 3 ? "None" : "Shell & Tube", 58);
   static const char* const kStages[5] = {"Automatic", "Four", "Three", "Two", "One"};
@@ -327,10 +330,10 @@ void MaterialsBlock(platform::TemplatePage& L, const QuotationCase& c) {
   PlaceText(1, L[kSteamChestLine], c.SteamChestMaterial, 42);
   PlaceText(1, L[kNozzlePlateLine], c.NozzlePlateMaterial, 42);
   PlaceText(1, L[kLRVPMaterialLine], c.LRVPMaterial, 42);
-  PlaceText(1, L[kSuctionChamberLine], c.ProcessSideMaterial, 71);
-  PlaceText(1, L[kSteamNozzleLine], c.TubeSheetMaterial, 71);
-  PlaceText(1, L[kSteamChestLine], c.WaterSideMaterial, 71);
-  PlaceText(1, L[kNozzlePlateLine], c.TubeMaterial, 71);
+  PlaceText(1, L[kSuctionChamberLine], c.ProcessSideMaterial, kFieldEnd);
+  PlaceText(1, L[kSteamNozzleLine], c.TubeSheetMaterial, kFieldEnd);
+  PlaceText(1, L[kSteamChestLine], c.WaterSideMaterial, kFieldEnd);
+  PlaceText(1, L[kNozzlePlateLine], c.TubeMaterial, kFieldEnd);
   PlaceText(-1, L[kEjectorCodeLine], c.EjectorCode, 20);
   PlaceText(-1, L[kCondenserCodeLine], c.CondenserCode, 22);
 }

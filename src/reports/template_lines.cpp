@@ -203,10 +203,13 @@ std::vector<std::string> WrappedLines(const std::string& line, const std::vector
                                       int last) {
   std::vector<std::string> lines = {line};
   if (parts.empty()) return lines;
+  // The field's underscores stand after the last part only.
+  const std::string field(static_cast<std::size_t>(std::max(0, last - column + 1)), '_');
+  if (parts.size() > 1) platform::PutText(lines.front(), std::string(field.size(), ' '), column);
   platform::PlaceText(-1, lines.front(), parts.front(), column);
   for (std::size_t i = 1; i < parts.size(); ++i) {
     std::string more = Blank(platform::TextColumns(line));
-    platform::PlaceText(-1, more, std::string(static_cast<std::size_t>(last - column + 1), '_'), column);
+    if (i + 1 == parts.size()) platform::PutText(more, field, column);
     platform::PlaceText(-1, more, parts[i], column);
     lines.push_back(more);
   }

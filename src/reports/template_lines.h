@@ -18,13 +18,19 @@ namespace reports {
 
 inline constexpr int kTemplateWidth = 76;
 
+// The last column of the templates' fields: a label's underscores end there
+// (Underlined), and so does the text that fills them (a material, a
+// construction code, the system designation, a pricing text), two short of
+// a sheet's rules' end.
+inline constexpr int kFieldEnd = 71;
+
 // The two shapes of template page, by where their rules end; every text of
 // a page's right-hand column ends there at the latest. A sheet (the
 // specification sheets and the pricing pages) has its rules from column 2
 // to kSheetRuleEnd (Rule()); a quotation request has the rules of its
-// sender and input blocks end at kRequestRuleEnd.
+// sender and input blocks end at kRequestRuleEnd, the fields' end.
 inline constexpr int kSheetRuleEnd = 73;
-inline constexpr int kRequestRuleEnd = 71;
+inline constexpr int kRequestRuleEnd = kFieldEnd;
 
 // The share of their natural height the lines of a page of some sixty
 // template lines are set apart at, so that it stays on a letter page: 59
@@ -63,7 +69,7 @@ inline void PutTexts(platform::TemplatePage& page, const std::vector<FixedText>&
 }
 
 // A label followed by underscores up to column `last`, from column 4.
-inline std::string Underlined(const std::string& text, int last = 71, int width = kTemplateWidth) {
+inline std::string Underlined(const std::string& text, int last = kFieldEnd, int width = kTemplateWidth) {
   std::string line = From(4, text, width);
   Underscores(line, 4 + platform::TextColumns(text), last);
   return line;
@@ -190,7 +196,7 @@ std::vector<FigureField> InputColumnsFields(const std::string& label, const std:
 
 // The annual utility cost's field of the sheet and the request, its line
 // from column 4: the cost directly after "$", over the blank and the
-// underscores that run to column 71.
+// underscores that run to the fields' end.
 FigureField AnnualCostField(const std::string& cost);
 
 // A line of figure fields: `lead` from `column`, then each field's label,
@@ -215,8 +221,9 @@ void SetFigures(platform::TemplatePage& page, std::size_t n, const std::string& 
 
 // `line` with the text `parts` (its lines, each at most as wide as the
 // field) placed from `column`, ending no later than `last`: the first part
-// on `line`, each further one in a line below it, a field of underscores from
-// `column` to `last` with its part of the text.
+// on `line`, each further one in a line below it. The field's underscores
+// (`column` to `last`) stand after the last part only: where the text goes
+// on, the lines before its last are blank after their parts.
 std::vector<std::string> WrappedLines(const std::string& line, const std::vector<std::string>& parts, int column,
                                       int last);
 

@@ -28,6 +28,7 @@ namespace thermocompressor {
 namespace fs = std::filesystem;
 using reports::Blank;
 using reports::From;
+using reports::kFieldEnd;
 using reports::kRequestRuleEnd;
 using reports::kSheetRuleEnd;
 using reports::Rule;
@@ -159,12 +160,12 @@ platform::TemplatePage SpecSheetPage(const TCPrintCase& c) {
   reports::SheetHeading(L, c.CompanyHeading, 18, "THERMO COMPRESSOR SPECIFICATION SHEET");
   L[kConditionsRule] = Rule();
   L[kSheetMaterialsTitle] = From(31, "*** MATERIALS ***");
-  L[kSuctionChamberLine] = Underlined("Suction Chamber and Diffuser", 71);
-  L[kSuctionChamberLine + 1] = Underlined("Steam Nozzle", 71);
-  L[kSuctionChamberLine + 2] = Underlined("Steam Chest", 71);
-  L[kSuctionChamberLine + 3] = Underlined("Nozzle Plate", 71);
+  L[kSuctionChamberLine] = Underlined("Suction Chamber and Diffuser", kFieldEnd);
+  L[kSuctionChamberLine + 1] = Underlined("Steam Nozzle", kFieldEnd);
+  L[kSuctionChamberLine + 2] = Underlined("Steam Chest", kFieldEnd);
+  L[kSuctionChamberLine + 3] = Underlined("Nozzle Plate", kFieldEnd);
   L[kSheetMaterialsRule] = Rule();
-  L[kSheetCodeLine] = Underlined("Construction Code Ejectors: ", 71);
+  L[kSheetCodeLine] = Underlined("Construction Code Ejectors: ", kFieldEnd);
   L[kSheetCodeRule] = Rule();
   L[kDrawingTitle] = From(26, "*** PRELIMINARY DRAWING ***");
 
@@ -214,7 +215,8 @@ platform::TemplatePage SpecSheetPage(const TCPrintCase& c) {
   }
 
   // Materials and code.
-  for (int i = 0; i < 4; ++i) PlaceText(1, L[kSuctionChamberLine + static_cast<std::size_t>(i)], Selected(i, c.Input), 71);
+  for (int i = 0; i < 4; ++i)
+    PlaceText(1, L[kSuctionChamberLine + static_cast<std::size_t>(i)], Selected(i, c.Input), kFieldEnd);
   PlaceText(-1, L[kSheetCodeLine], Selected(4, c.Input), 32);
 
   // The blocks, each on one page: the conditions with their rule, the
@@ -251,13 +253,13 @@ platform::TemplatePage QuotationRequestPage(const TCPrintCase& c) {
                            kRequestDescriptionLine, kMainInputTitle, kUnitsLine},
                           c.CompanyHeading, 18, "THERMO COMPRESSOR DESIGN PROGRAM DATA", "thermo compressor");
   L[kRequestMaterialsTitle] = From(4, "=========================== MATERIALS ==============================");
-  L[kFirstMaterialLine] = Underlined("Suction Chamber/Diff.", 71);
-  L[kFirstMaterialLine + 1] = Underlined("Steam Nozzle", 71);
-  L[kFirstMaterialLine + 2] = Underlined("Steam Chest", 71);
-  L[kFirstMaterialLine + 3] = Underlined("Nozzle Plate", 71);
-  L[kRequestCodeLine] = Underlined("Code of Construction:", 71);
+  L[kFirstMaterialLine] = Underlined("Suction Chamber/Diff.", kFieldEnd);
+  L[kFirstMaterialLine + 1] = Underlined("Steam Nozzle", kFieldEnd);
+  L[kFirstMaterialLine + 2] = Underlined("Steam Chest", kFieldEnd);
+  L[kFirstMaterialLine + 3] = Underlined("Nozzle Plate", kFieldEnd);
+  L[kRequestCodeLine] = Underlined("Code of Construction:", kFieldEnd);
   L[kResultsTitle] = From(4, "============================== RESULTS =============================");
-  L[kRequestSizeLine] = Underlined("Size:", 71);
+  L[kRequestSizeLine] = Underlined("Size:", kFieldEnd);
 
   reports::PlaceRequestHeadingTexts(L, Heading(c), kRequestRuleEnd);
   PlaceText(-1, L[kUnitsLine], c.Input.OptionUnits == 1 ? "Metric" : "Standard", 17);
@@ -273,8 +275,9 @@ platform::TemplatePage QuotationRequestPage(const TCPrintCase& c) {
         reports::InputColumnsFields(kInputs[i], typed(c.Input.txtInput(i)), typed(c.Input.txtInputA(i)));
     reports::SetFigures(L, kFirstInputLine + static_cast<std::size_t>(i), "", fields, kRequestRuleEnd);
   }
-  for (int i = 0; i < 5; ++i) PlaceText(1, L[kFirstMaterialLine + static_cast<std::size_t>(i)], Selected(i, c.Input), 71);
-  PlaceText(1, L[kRequestSizeLine], c.Designation, 71);
+  for (int i = 0; i < 5; ++i)
+    PlaceText(1, L[kFirstMaterialLine + static_cast<std::size_t>(i)], Selected(i, c.Input), kFieldEnd);
+  PlaceText(1, L[kRequestSizeLine], c.Designation, kFieldEnd);
   reports::SetFigures(L, kMotiveSteamFlowLine, "",
                       {{"Motive Steam Flow", 46, platform::Trim(FormatFixed(c.Res(kTCMotiveFlow), 12.0)), " #/hr"}},
                       kRequestRuleEnd);

@@ -187,8 +187,8 @@ TEST(PlaceTextBefore, StopsTwoBlanksShortOfTheLabel) {
 
 // Typed texts in their fields: whole on their line where they fit; what
 // does not goes on in lines inserted below, each field's parts in its own
-// column (over underscores for an underscored field), as many lines as the
-// longest text needs; nothing of a text is lost.
+// column, as many lines as the longest text needs; nothing of a text is
+// lost.
 TEST(PlaceLineFields, WhatDoesNotFitGoesOnInTheLinesBelow) {
   using platform::LineField;
   struct Case {
@@ -203,9 +203,15 @@ TEST(PlaceLineFields, WhatDoesNotFitGoesOnInTheLinesBelow) {
       {"two_columns",
        {{"one two three", 1, 7}, {"A-B-C", 12, 3}},
        {"one two....A-...........", "three      B-C          "}},
+      // An underscored field keeps its fill where the text ends, never
+      // between its parts: before the first of a text that ends at its
+      // column, after the last of one from its column.
       {"right_aligned_underscored",
        {{"four five six", 20, 10, 1, true}},
-       {"...........four five....", "          _______six    "}},
+       {"...........four five....", "                 six    "}},
+      {"left_aligned_underscored",
+       {{"revised on Dec 02, 2026", 3, 14, -1, true}},
+       {"..revised on    ........", "  Dec 02, 2026__        "}},
       {"wider_below", {{"alpha beta gamma delta", 3, 6, -1, false, 20}},
        {"..alpha.................", "  beta gamma delta      "}},
       // An address cut on its first line is still one on the lines below.
@@ -228,11 +234,14 @@ TEST(PlaceLineFields, WhatDoesNotFitGoesOnInTheLinesBelow) {
 // The lines of a text longer than its field: each ends after its last "-"
 // or before its last blank within the room, else at the room's width. A word
 // is judged as it stands in the whole text: an e-mail address or a path
-// breaks only where the room forces it, never at its "-" (nor just after
-// one at the room's end), on every line it takes; a "-" beside a digit (a tag, a phone number, an EG number, a
-// negative figure) is no place to break unless the word is longer than the
-// room; an ordinary hyphenated word still breaks after its "-". A tab parts
-// words as a blank does; without room a text stands whole on one line.
+// breaks after its last ".", "@", "_" or folder mark within the room, else
+// where the room forces it, never at its "-" (nor just after one at the
+// room's end), on every line it takes; a "-" beside a digit (a tag, a phone
+// number, an EG number, a negative figure) is no place to break unless the
+// word is longer than the room; an ordinary hyphenated word still breaks
+// after its "-"; a date in words goes on whole. No line opens with a mark
+// that closes the piece before it. A tab parts words as a blank does;
+// without room a text stands whole on one line.
 TEST(WrapText, BreaksAfterADashOrAtABlank) {
   const std::string address =
       "procurement.vacuum-systems.department-nord-west@ludwigshafen-vakuum-verfahrenstechnik-anlagenbau.de";
@@ -256,33 +265,40 @@ TEST(WrapText, BreaksAfterADashOrAtABlank) {
       // A tab parts words as a blank does.
       {"word\tB-101", 6, {"word", "B-101"}},
       {"aa\tbbbb", 5, {"aa", "bbbb"}},
-      {"vacuum-systems\tdesk@plant.de", 10, {"vacuum-", "systems", "desk@plant", ".de"}},
+      {"vacuum-systems\tdesk@plant.de", 10, {"vacuum-", "systems", "desk@", "plant.de"}},
       // No room: the text whole on its one line.
       {" AB-CD EF ", 0, {"AB-CD EF"}},
       {"AB-CD EF", -5, {"AB-CD EF"}},
-      // An e-mail address or a path breaks only where the room forces it,
-      // never at its "-", wherever it stands in the text and however many
-      // lines it takes; other words as ever.
+      // An e-mail address or a path breaks after its last ".", "@", "_" or
+      // folder mark within the room, never at its "-", wherever it stands in
+      // the text and however many lines it takes; other words as ever.
       {"procurement.vacuum-systems.department@ludwigshafen-vakuum.de", 48,
-       {"procurement.vacuum-systems.department@ludwigshaf", "en-vakuum.de"}},
+       {"procurement.vacuum-systems.department@", "ludwigshafen-vakuum.de"}},
+      {"j.abernathy@consolidated-gulfport-refining.example.com copy purchasing@gulfport-refining.example.com", 48,
+       {"j.abernathy@consolidated-gulfport-refining.", "example.com copy", "purchasing@gulfport-refining.example.com"}},
+      // Where the room holds none of them, the room forces the break: not
+      // before the "." of ".de", which goes on with the piece before it.
       {address, 48,
-       {"procurement.vacuum-systems.department-nord-west@", "ludwigshafen-vakuum-verfahrenstechnik-anlagenbau",
-        ".de"}},
+       {"procurement.vacuum-systems.department-nord-west@", "ludwigshafen-vakuum-verfahrenstechnik-anlagenba",
+        "u.de"}},
       {address, 60,
-       {"procurement.vacuum-systems.department-nord-west@ludwigshafen", "-vakuum-verfahrenstechnik-anlagenbau.de"}},
-      // The room of the requests' e-mail field ends just after a "-": the
-      // "-" opens the next line, so that no line reads as a whole address.
-      {address, 61,
-       {"procurement.vacuum-systems.department-nord-west@ludwigshafen", "-vakuum-verfahrenstechnik-anlagenbau.de"}},
+       {"procurement.vacuum-systems.department-nord-west@", "ludwigshafen-vakuum-verfahrenstechnik-anlagenbau.de"}},
       {address, 100, {address}},
       {"Email: " + address, 48,
-       {"Email:", "procurement.vacuum-systems.department-nord-west@", "ludwigshafen-vakuum-verfahrenstechnik-anlagenbau",
-        ".de"}},
+       {"Email:", "procurement.vacuum-systems.department-nord-west@", "ludwigshafen-vakuum-verfahrenstechnik-anlagenba",
+        "u.de"}},
       {"Mail vacuum-systems at sales-desk@plant-3.example", 24,
-       {"Mail vacuum-systems at", "sales-desk@plant-3.examp", "le"}},
-      {"saved as /folder/my-cases/x.pdf", 20, {"saved as", "/folder/my-cases/x.p", "df"}},
-      {"C:\\my-cases\\long-name.jet", 16, {"C:\\my-cases\\long", "-name.jet"}},
-      {"/srv/x/very-long-file-name-for-vacuum.pdf", 12, {"/srv/x/very", "-long-file-n", "ame-for-vacu", "um.pdf"}},
+       {"Mail vacuum-systems at", "sales-desk@plant-3.", "example"}},
+      {"pump_data_sheet_rev4@plant.example", 16, {"pump_data_sheet_", "rev4@plant.", "example"}},
+      // An address with only "-" in the room, and one with nothing to break
+      // at: the room's width; a room that ends just after a "-" leaves it to
+      // open the next line, so that no line reads as a whole address.
+      {"vacuum-desk-nord-west-ost@plant.de", 20, {"vacuum-desk-nord-wes", "t-ost@plant.de"}},
+      {"nord-west-vakuum-anlagen@x.de", 10, {"nord-west", "-vakuum-an", "lagen@x.de"}},
+      {"averyveryverylongmailboxname@x.de", 12, {"averyveryver", "ylongmailbox", "name@x.de"}},
+      {"saved as /folder/my-cases/x.pdf", 20, {"saved as", "/folder/my-cases/x.", "pdf"}},
+      {"C:\\my-cases\\long-name.jet", 16, {"C:\\my-cases\\", "long-name.jet"}},
+      {"/srv/x/very-long-file-name-for-vacuum.pdf", 12, {"/srv/x/", "very-long-fi", "le-name-for", "-vacuum.pdf"}},
       // A "-" beside a digit: the word goes to the next line whole; one
       // longer than the room breaks after such a "-".
       {"for system B-101 dryer overhead", 14, {"for system", "B-101 dryer", "overhead"}},
@@ -292,6 +308,22 @@ TEST(WrapText, BreaksAfterADashOrAtABlank) {
       {"Quote EG-2025-0117 today", 12, {"Quote", "EG-2025-0117", "today"}},
       {"EG-2025-000123456789-LONGNUMBER-GCP", 18, {"EG-2025-", "000123456789-", "LONGNUMBER-GCP"}},
       {"down to -40 degC", 10, {"down to", "-40 degC"}},
+      // A word longer than the room is never broken before the mark after
+      // it: the mark goes on with the word's last letter.
+      {"Featherstonehaugh, P.Eng.", 17, {"Featherstonehaug", "h, P.Eng."}},
+      {"Richardson, P.Eng.", 10, {"Richardso", "n, P.Eng."}},
+      {"Smith; Jones", 5, {"Smit", "h;", "Jones"}},
+      {"Abernathy. Next", 9, {"Abernath", "y. Next"}},
+      {",,,,,,", 3, {",,,", ",,,"}},
+      // A date in words goes on whole; one longer than the room breaks at
+      // its blanks. Not every month's name is a date.
+      {"revised on Dec 02, 2026 by phone", 22, {"revised on", "Dec 02, 2026 by phone"}},
+      {"Nov 30, 2026, confirmed in writing on Dec 02, 2026", 23,
+       {"Nov 30, 2026, confirmed", "in writing on", "Dec 02, 2026"}},
+      {"due 2 December 2026 at the latest", 16, {"due", "2 December 2026", "at the latest"}},
+      {"ship in December 2026 or later", 14, {"ship in", "December 2026", "or later"}},
+      {"Dec 02, 2026", 8, {"Dec 02,", "2026"}},
+      {"in may be sent", 6, {"in may", "be", "sent"}},
   };
   for (const auto& c : cases) EXPECT_EQ(WrapText(c.text, c.room), c.lines) << c.text << " in " << c.room;
   // A later line without room takes the rest whole.

@@ -396,8 +396,9 @@ TEST(DataSheet, ALongDesignationGoesOnInASecondLine) {
   c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
   const std::vector<std::string> got = BuildDataSheet(c);
   ASSERT_EQ(got.size(), 61u);
-  // It breaks after the "-" that joins two of its components.
-  EXPECT_EQ(got[51], At(4, "Oxbrin Designation: 10159460AA-5063920A-Not designed-6B-6x6BEM-1C-__"));
+  // It breaks after the "-" that joins two of its components; the field's
+  // underscores stand after its last part only.
+  EXPECT_EQ(got[51], At(4, "Oxbrin Designation: 10159460AA-5063920A-Not designed-6B-6x6BEM-1C-"));
   EXPECT_EQ(got[52], At(24, "6x6BEM__________________________________________"));
   EXPECT_EQ(got[53], At(4, "Utilities: Steam_____750 #/hr, Water____450  gpm, Power_________0 KW"));
   EXPECT_EQ(got[56], At(4, "Construction Code Condensers: Oxbrin Standard_______________________"));

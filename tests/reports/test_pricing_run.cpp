@@ -292,7 +292,7 @@ TEST(QuotationSheet, ALongDesignationGoesOnInASecondLine) {
   const Lines s = BuildQuotationSheet(c, Inputs(), r, 1);
   ASSERT_EQ(s.size(), 55u);
   EXPECT_EQ(s[14],
-            At({{4, "Oxbrin Designation:"}, {24, "10159460AA-5063920A-Not designed-6B-6x6BEM-1C-" + U(70, 71)}}));
+            At({{4, "Oxbrin Designation:"}, {24, "10159460AA-5063920A-Not designed-6B-6x6BEM-1C-"}}));
   EXPECT_EQ(s[15], At({{24, "6x6BEM" + U(30, 71)}}));
   EXPECT_EQ(s[16], At({{2, U(2, 73)}}));
   EXPECT_EQ(s[46], At({{10, "- Terms per Oxbrin General Conditions of Sale Form OX-114."}}));
@@ -304,6 +304,32 @@ TEST(QuotationSheet, ALongDesignationGoesOnInASecondLine) {
   const auto& texts = device.pages[0].texts;
   EXPECT_EQ(texts.back().text, "   " + At({{1, "ADDRESS THREE"}}));
   EXPECT_LT(texts.back().y + 227, device.PageHeightTwips());
+}
+
+// A date typed in the pricing window is kept whole: where it does not fit
+// after the words before it, it goes on whole in the line below, on both
+// levels' sheets. A typed text that goes on keeps its field's underscores
+// only where it ends, never between its parts: after the inquiry's last
+// part, before the first part of a lead time (which ends at the field's
+// end).
+TEST(QuotationSheet, ADateGoesOnWholeAndTheFieldFillsOnlyWhereTheTextEnds) {
+  const PriceData p = Fixture();
+  const PricingCase c = TwoStageCase();
+  const PricingResult r = PriceDesign(c, p);
+  PricingInputs in = Inputs();
+  in.InquiryDate = "revised by phone on Dec 02, 2026";
+  in.Shipment = "Twelve to fourteen weeks after approval of the certified drawings and data";
+  for (const Int16 level : {Int16{1}, Int16{2}}) {
+    SCOPED_TRACE(level);
+    const Lines s = BuildQuotationSheet(c, in, r, level);
+    EXPECT_EQ(s[12], At({{4, "Pricing data for the Kestrova inquiry dated:"}, {49, "revised by phone on"}}));
+    EXPECT_EQ(s[13], At({{49, "Dec 02, 2026" + U(61, 71)}}));
+    const auto shipment =
+        std::find_if(s.begin(), s.end(), [](const std::string& l) { return l.find("Shipment:") == 3; });
+    ASSERT_LT(shipment + 1, s.end());
+    EXPECT_EQ(shipment[0], At({{4, "Shipment:"}, {14, U(14, 15) + "Twelve to fourteen weeks after approval of the certified"}}));
+    EXPECT_EQ(shipment[1], At({{55, "drawings and data"}}));
+  }
 }
 
 // The address block of a level-1 sheet is the foot of every page it takes,

@@ -211,13 +211,14 @@ const RequestCase kRequestCases[] = {
      [](QuotationCase& c) {
        c.ComponentDesignations = {"10159460AA", "5063920A", "Not designed", "6B", "6x6BEM", "1C", "6x6BEM"};
      },
-     {{64, RequestAt(4, "Oxbrin Designation: 10159460AA-5063920A-Not designed-6B-6x6BEM-1C-__")},
+     {{64, RequestAt(4, "Oxbrin Designation: 10159460AA-5063920A-Not designed-6B-6x6BEM-1C-")},
       {65, RequestAt(24, "6x6BEM__________________________________________")},
       {66, RequestAt(4, "Utilities: Steam_____750 #/hr, Water____450 gpm, Electric_____0 KWhr")},
       {67, RequestAt(4, "Total annual utility cost: $12345___________________________________")}}},
     // An e-mail address has no word's end to cut at, and a cut at one of its
     // "-" would leave another valid address: one longer than its field goes
-    // on in a second line from the field's end, and the page moves down one.
+    // on in a second line after its last "." within the field, and the page
+    // moves down one.
     {"long_email_goes_on_in_a_second_line",
      [](QuotationCase& c) { c.UserInfo[6] = "process.engineering.department@acme-chemical-company.example.com"; },
      {{11, RequestAt({{4, "Email:"}, {11, "process.engineering.department@acme-chemical-company.example."}})},
@@ -276,8 +277,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RequestCases, ::testing::ValuesIn(kRequestCases)
 
 // An e-mail address typed into an address line of the sender is judged
 // whole on every line it takes, beside the right-hand column and below it:
-// it breaks only at the margin of each line, never at one of its "-".
-TEST(QuotationRequest, AnAddressInAnAddressLineBreaksOnlyAtTheMargin) {
+// it breaks after its last "." or "@" within each line's room, where the
+// room holds none at the margin, never at one of its "-".
+TEST(QuotationRequest, AnAddressInAnAddressLineBreaksOnlyAfterItsMarksOrAtTheMargin) {
   QuotationCase c = Request();
   const std::string address =
       "vacuum@ludwigshafen-vakuum-verfahrenstechnik-anlagenbau-gesellschaft-werk-nord-west.example.de";
@@ -288,21 +290,32 @@ TEST(QuotationRequest, AnAddressInAnAddressLineBreaksOnlyAtTheMargin) {
   // the rule (71) below them.
   std::string joined;
   std::size_t line = 7;  // line 8 of the page
+  std::vector<std::string> values;
   for (; line < got.size() && joined.size() < address.size(); ++line) {
     const std::string part = platform::Trim(got[line].substr(10, 61));
     const std::string value = part.substr(0, part.find("  "));
     const int room = got[line].find("Fax:") != std::string::npos || got[line].find("Name:") != std::string::npos
                          ? 40
                          : 61;
+    const std::string in_room = address.substr(joined.size(), static_cast<std::size_t>(room));
     joined += value;
+    values.push_back(value);
     if (joined.size() < address.size()) {
-      // A full line, or one a character short where the next opens with the
-      // "-" the margin would have ended it with.
-      EXPECT_TRUE(static_cast<int>(value.size()) == room ||
-                  (static_cast<int>(value.size()) == room - 1 && address[joined.size()] == '-'))
-          << got[line];
+      // Up to the room's last "." or "@"; where it holds none, a full line,
+      // or one a character short where the next opens with the "-" the
+      // margin would have ended it with.
+      const std::size_t mark = in_room.find_last_of(".@");
+      if (mark != std::string::npos) {
+        EXPECT_EQ(value, in_room.substr(0, mark + 1)) << got[line];
+      } else {
+        EXPECT_TRUE(static_cast<int>(value.size()) == room ||
+                    (static_cast<int>(value.size()) == room - 1 && address[joined.size()] == '-'))
+            << got[line];
+      }
     }
   }
+  EXPECT_EQ(values, (std::vector<std::string>{"vacuum@", "ludwigshafen-vakuum-verfahrenstechnik-an",
+                                              "lagenbau-gesellschaft-werk-nord-west.example.de"}));
   EXPECT_EQ(joined, address);
 }
 
@@ -541,8 +554,8 @@ TEST_F(RequestOutput, SenderValuesGoOnInTheLinesOfTheirColumn) {
         RequestAt({{4, "From:"}, {11, "Acme Chemical"}, {53, "Phone:"}, {59, "555-0100"}}),
         RequestAt({{11, "1 Main St"}, {53, "Fax:"}, {59, "555-0101"}}),
         RequestAt({{11, "Suite 2"}, {53, "Name:"}, {59, "Pat Smith"}}), RequestAt(11, "Springfield, IL"),
-        RequestAt({{4, "Email:"}, {11, "process.engineering.department.vacuum.systems.and.ejectors.of"}}),
-        RequestAt(11, ".the.plant@acmechemicalcompany.greaterspringfieldarea.example"), RequestAt(11, ".com"), rule}},
+        RequestAt({{4, "Email:"}, {11, "process.engineering.department.vacuum.systems.and.ejectors."}}),
+        RequestAt(11, "of.the.plant@acmechemicalcompany.greaterspringfieldarea."), RequestAt(11, "example.com"), rule}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);

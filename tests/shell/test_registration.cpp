@@ -132,12 +132,16 @@ TEST_F(Registration, LongSenderTextsGoOnBelowWithinTheMargin) {
       {"company", 0, "Consolidated Petrochemical Refining and Vacuum Equipment Company of North America",
        {"               Company: Consolidated Petrochemical Refining and Vacuum",
         indent + "Equipment Company of North America"}},
-      // An e-mail address breaks at the margin only: broken at a "-", its
-      // second line would read as another valid address.
+      // An e-mail address breaks after its last ".", "@" or "_" before the
+      // margin, never at a "-": broken there, its second line would read as
+      // another valid address; with none of them it breaks at the margin.
       {"email", 6, "process.engineering.department@acme-chemical-company.example.com",
-       {"               Email:   process.engineering.department@acme-chemical-com", indent + "pany.example.com"}},
+       {"               Email:   process.engineering.department@", indent + "acme-chemical-company.example.com"}},
       {"email_with_a_dash_early", 6, "procurement.vacuum-systems.department@ludwigshafen-vakuum.de",
-       {"               Email:   procurement.vacuum-systems.department@ludwigshaf", indent + "en-vakuum.de"}},
+       {"               Email:   procurement.vacuum-systems.department@", indent + "ludwigshafen-vakuum.de"}},
+      {"email_without_a_mark", 6, "sales-department-of-the-consolidated-refining-company@plant.example",
+       {"               Email:   sales-department-of-the-consolidated-refining-co",
+        indent + "mpany@plant.example"}},
       {"unbroken", 3, std::string(60, 'W'), {indent + std::string(48, 'W'), indent + std::string(12, 'W')}},
       {"every_word_printed", 1,
        "Building 7, Gate 3, Refinery Row North, past the tank farm, the flare stack and the cooling towers, "
