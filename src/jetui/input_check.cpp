@@ -676,9 +676,15 @@ InputCheckResult CheckInputNamingBox(JetInputRecord& rec, design::DesignModel& m
     named = any_gas ? InputBox{InputBoxKind::Main, 0} : InputBox{InputBoxKind::NCpph, 0};
   }
 
-  // Empty condenser design boxes read as 0 on the data sheet.
-  for (int i = 0; i <= 3; ++i)
-    if (platform::Trim(rec.txtDesign(i)).empty()) rec.txtDesign(i) = "0";
+  // Empty condenser design boxes read as 0 on the data sheet. An empty twin
+  // takes what leaving the box with 0 gives it (a pressure 0.0000, a
+  // temperature nothing), so that the pair stays in step and a case saved
+  // after its design reopens as it stands.
+  for (int i = 0; i <= 3; ++i) {
+    if (!platform::Trim(rec.txtDesign(i)).empty()) continue;
+    rec.txtDesign(i) = "0";
+    if (rec.txtDesignA(i).empty()) txtDesign_LostFocus(rec, i);
+  }
   return {Err, named, prepared.Message, {}};
 }
 

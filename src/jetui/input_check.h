@@ -28,8 +28,9 @@ using platform::Int16;
 // and the condenser design boxes are read from the column of the selected
 // units (MainInputValue and the pair readers of jet_input.h), converted to
 // standard units; a range line names its range in both units. Returns 1 when the design must
-// not run, else 0. Empty condenser design boxes receive "0". Its messages
-// go to sink.
+// not run, else 0. Empty condenser design boxes receive "0", and an empty
+// twin of one the twin leaving the box with 0 gives it. Its messages go to
+// sink.
 Int16 CheckInput(JetInputRecord& rec, design::DesignModel& model, platform::MessageSink& sink);
 
 // A box of the design input window, by its row of the record: main input

@@ -190,7 +190,11 @@ using Convert = double (*)(double);
 enum class TwinRule { Always, PositiveOnly, NonEmptyOnly };
 
 void RecomputeTwin(std::string& standard, std::string& metric, bool metric_units,
-                   Convert to_metric, Convert to_standard, TwinRule rule, int decimals) {
+                   Convert to_metric, Convert to_standard, TwinRule rule, int decimals, bool in_step) {
+  // A pair in step is what the window left: kept as it stands, so that a
+  // number typed into either column comes back as typed and the design reads
+  // what it read before the save.
+  if (in_step) return;
   const std::string& source = metric_units ? metric : standard;
   std::string& twin = metric_units ? standard : metric;
   if (rule == TwinRule::NonEmptyOnly && source.empty()) return;
@@ -260,7 +264,7 @@ std::string JetFileImage(const JetInputRecord& rec) {
   return w.out;
 }
 
-void RecomputeTwinsAfterRead(JetInputRecord& r) {
+void RecomputeTwinsAfterRead(JetInputRecord& r, TwinsAfterRead twins) {
   // A group of option buttons that the file leaves without a selection
   // takes its first option, as a new case does, so the window shows what
   // the design will use; the input check names the condenser type taken.
@@ -270,6 +274,9 @@ void RecomputeTwinsAfterRead(JetInputRecord& r) {
     if (*group < 0) *group = 0;
   }
   const bool metric = r.OptionUnits == 1;
+  const auto in_step = [&](PairKind kind, int index) {
+    return twins == TwinsAfterRead::KeepPairsInStep && PairInStep(r, kind, index);
+  };
   struct MainRule {
     Convert to_metric, to_standard;
     TwinRule rule;
@@ -285,19 +292,19 @@ void RecomputeTwinsAfterRead(JetInputRecord& r) {
   for (int i = 0; i <= 7; ++i)
     RecomputeTwin(r.txtInput(i), r.txtInputA(i), metric,
                   main_rules[i].to_metric, main_rules[i].to_standard, main_rules[i].rule,
-                  MainInputDecimals(i));
+                  MainInputDecimals(i), in_step(PairKind::Main, i));
   for (int row = 0; row <= 9; ++row) {
     RecomputeTwin(r.txtCpph(row), r.txtCpphA(row), metric, platform::LbToKg, platform::KgToLb,
-                  TwinRule::NonEmptyOnly, 4);
+                  TwinRule::NonEmptyOnly, 4, in_step(PairKind::Cpph, row));
     RecomputeTwin(r.txtNCpph(row), r.txtNCpphA(row), metric, platform::LbToKg, platform::KgToLb,
-                  TwinRule::NonEmptyOnly, 4);
+                  TwinRule::NonEmptyOnly, 4, in_step(PairKind::NCpph, row));
   }
   for (int i = 0; i <= 3; ++i) {
     const bool temperature = i == 1 || i == 3;
     RecomputeTwin(r.txtDesign(i), r.txtDesignA(i), metric,
                   temperature ? Convert{platform::FtoC} : Convert{platform::PsigToBarg},
                   temperature ? Convert{platform::CtoF} : Convert{platform::BargToPsig},
-                  temperature ? TwinRule::PositiveOnly : TwinRule::Always, 4);
+                  temperature ? TwinRule::PositiveOnly : TwinRule::Always, 4, in_step(PairKind::Design, i));
   }
 }
 
@@ -311,7 +318,10 @@ std::optional<JetFileError> ReadOldJetFile(float version, const std::vector<std:
   LayoutReader reader(lines, kNotDesignFile);
   WalkLayout(staging, reader, true);
   if (reader.error) return reader.error;
-  RecomputeTwinsAfterRead(staging);
+  // A file of the older layout comes from an earlier version of the
+  // program: its other column is put in step from the chosen one, as it
+  // always was.
+  RecomputeTwinsAfterRead(staging, TwinsAfterRead::RecomputeEveryPair);
   return std::nullopt;
 }
 
@@ -326,7 +336,7 @@ std::optional<JetFileError> ParseJetFile(const std::string& bytes, JetInputRecor
   LayoutReader reader(lines, kTypeMismatch);
   WalkLayout(staging, reader, false);
   if (reader.error) return reader.error;
-  RecomputeTwinsAfterRead(staging);
+  RecomputeTwinsAfterRead(staging, TwinsAfterRead::KeepPairsInStep);
   return std::nullopt;
 }
 

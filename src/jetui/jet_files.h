@@ -52,8 +52,11 @@ std::string JetFileImage(const JetInputRecord& rec);
 // current case: the older layout keeps what it does not store). Line 1
 // selects the layout: 2.01, or any other number when the file has the older
 // layout; lines after the 121 of layout 2.01 are not read (the older layout
-// must have its 113 lines exactly). After the values are applied, the
-// column not chosen by the units option is recomputed from the chosen one.
+// must have its 113 lines exactly). After the values are applied, a pair
+// of unit boxes in step (PairInStep: what the window left, typed into
+// either column) stays as it stands, so that the case reopened is the case
+// saved; the other column of any other pair is recomputed from the chosen
+// one (of every pair, in the older layout).
 // `staging` may be half-filled when an error is returned; the caller then
 // drops it.
 std::optional<JetFileError> ParseJetFile(const std::string& bytes, JetInputRecord& staging);
@@ -65,8 +68,10 @@ std::optional<JetFileError> ReadOldJetFile(float version, const std::vector<std:
 // a file read leaves them: four decimals (six for the fouling factor);
 // a group of options the file leaves unselected takes its first option;
 // pressures always, temperatures only from a value above 0 (else the twin is
-// emptied), loads only from a non-empty box (else the twin is kept).
-void RecomputeTwinsAfterRead(JetInputRecord& rec);
+// emptied), loads only from a non-empty box (else the twin is kept). With
+// KeepPairsInStep a pair in step is left as it stands.
+enum class TwinsAfterRead { KeepPairsInStep, RecomputeEveryPair };
+void RecomputeTwinsAfterRead(JetInputRecord& rec, TwinsAfterRead twins);
 
 // Writes the case to `path`. On failure (a write-protected file among them)
 // the "WriteFile Routine Error:" message with the failure's number and

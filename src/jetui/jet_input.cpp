@@ -53,12 +53,16 @@ bool NumericText(const std::string& text) {
 // a double): no figure stands beside what is not one. Temperatures: zero
 // is the empty-temperature mark of the standard column; the metric column
 // has no temperatures at or below the freezing point of the mark.
+std::string NumberTwin(double number, bool from_standard, const PairRule& rule, int decimals) {
+  const float v = platform::F32(number);
+  if (rule.temperature && ((from_standard && v == 0.0f) || (!from_standard && v <= 0.0f))) return {};
+  return TwinText(platform::F32(from_standard ? rule.to_metric(v) : rule.to_standard(v)), decimals);
+}
+
 std::string PairTwin(const std::string& source, bool from_standard, const PairRule& rule, int decimals) {
   if (source.empty() || !platform::StartsWithNumber(source) || !platform::LeadingNumberIsFinite(source))
     return {};
-  const float v = BoxValue(source);
-  if (rule.temperature && ((from_standard && v == 0.0f) || (!from_standard && v <= 0.0f))) return {};
-  return TwinText(platform::F32(from_standard ? rule.to_metric(v) : rule.to_standard(v)), decimals);
+  return NumberTwin(platform::LeadingNumber(source), from_standard, rule, decimals);
 }
 
 // Whether `box` is exactly the twin of the number in `twin`, the other box
@@ -104,11 +108,15 @@ PairValue SelectedValue(const std::string& standard, const std::string& metric, 
 
 // The twin a design box gives when it is left: empty for an empty box and
 // for a temperature of 0 or below, in either column.
-std::string DesignTwin(const std::string& box, bool from_standard, const PairRule& rule) {
-  if (box.empty()) return {};
-  const float v = BoxValue(box);
+std::string DesignNumberTwin(double number, bool from_standard, const PairRule& rule) {
+  const float v = platform::F32(number);
   if (rule.temperature && v <= 0.0f) return {};
   return TwinText(platform::F32(from_standard ? rule.to_metric(v) : rule.to_standard(v)), 4);
+}
+
+std::string DesignTwin(const std::string& box, bool from_standard, const PairRule& rule) {
+  if (box.empty()) return {};
+  return DesignNumberTwin(platform::LeadingNumber(box), from_standard, rule);
 }
 
 // Leaving one box of a design pair.
@@ -223,6 +231,33 @@ bool txtDesign_LostFocus(JetInputRecord& rec, int Index) {
 bool txtDesignA_LostFocus(JetInputRecord& rec, int Index) {
   if (Index < 0 || Index > 3) return true;
   return LeaveDesignBox(rec.txtDesignA(Index), rec.txtDesign(Index), false, kDesignRules[Index]);
+}
+
+bool PairInStep(const JetInputRecord& rec, PairKind kind, int Index) {
+  const auto moved = [](const PairRule& rule, int decimals) -> platform::TwinWriter {
+    return [&rule, decimals](double v, bool from_standard) { return NumberTwin(v, from_standard, rule, decimals); };
+  };
+  switch (kind) {
+    case PairKind::Main:
+      if (Index < 0 || Index > 7) return false;
+      return platform::PairInStep(rec.txtInput(Index), rec.txtInputA(Index),
+                                  moved(kMainInputRules[Index], MainInputDecimals(Index)));
+    case PairKind::Cpph:
+      if (Index < 0 || Index > 9) return false;
+      return platform::PairInStep(rec.txtCpph(Index), rec.txtCpphA(Index), moved(kLoadRule, 4));
+    case PairKind::NCpph:
+      if (Index < 0 || Index > 9) return false;
+      return platform::PairInStep(rec.txtNCpph(Index), rec.txtNCpphA(Index), moved(kLoadRule, 4));
+    case PairKind::Design: {
+      if (Index < 0 || Index > 3) return false;
+      const PairRule& rule = kDesignRules[Index];
+      return platform::PairInStep(rec.txtDesign(Index), rec.txtDesignA(Index),
+                                  [&rule](double v, bool from_standard) {
+                                    return DesignNumberTwin(v, from_standard, rule);
+                                  });
+    }
+  }
+  return false;
 }
 
 void ResetJetInput(JetInputRecord& rec) {

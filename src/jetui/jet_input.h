@@ -233,6 +233,13 @@ PairValue DesignValue(const JetInputRecord& rec, int Index);     // condenser de
 bool txtDesign_LostFocus(JetInputRecord& rec, int Index);
 bool txtDesignA_LostFocus(JetInputRecord& rec, int Index);
 
+// Whether a pair stands as the window leaves it: one box holds exactly the
+// twin the window writes beside the other (platform::PairInStep), by the
+// rule of its kind (MoveTxtInput, MOVEtxtCpph, MOVEtxtNCpph, the design
+// boxes' leave check). A design file keeps such a pair as it stands.
+enum class PairKind { Main, Cpph, NCpph, Design };
+bool PairInStep(const JetInputRecord& rec, PairKind kind, int Index);
+
 // The text of a converted value in a twin box (platform::TwinText).
 using platform::TwinText;
 // Decimals of the twin of main input row i: six for the fouling factor.

@@ -140,9 +140,12 @@ std::string Utf8ToCp1252(const std::string& s) {
 std::string NumberLine(double v) { return GeneralText(v) + " "; }
 
 std::optional<float> NumberLineValue(std::string_view line) {
-  if (!IsNumber(line) || !LeadingNumberIsFinite(line)) return std::nullopt;
-  const float v = F32(LeadingNumber(line));
-  if (!std::isfinite(v)) return std::nullopt;
+  if (!IsNumber(line) || !LeadingNumberIsFinite(line) || LeadingNumberUnderflows(line)) return std::nullopt;
+  const double number = LeadingNumber(line);
+  const float v = F32(number);
+  // Beyond single precision at either end: an infinity, or 0 for a number
+  // that is not 0 ("1E-46", "4.9E-324").
+  if (!std::isfinite(v) || (v == 0.0f && number != 0.0)) return std::nullopt;
   return v;
 }
 

@@ -38,10 +38,11 @@ std::string Utf8ToCp1252(const std::string& s);
 std::string NumberLine(double v);
 // The value a number line holds, in single precision: the whole line one
 // number (IsNumber, blanks around it) that a single-precision value holds.
-// Nothing for any other line: a text, an infinity spelled out ("inf"), and a
+// Nothing for any other line: a text, an infinity spelled out ("inf"), a
 // number too large for single precision ("1E+999", "-1E+39"), which would
-// otherwise read as 0 or as an infinity. A number too small for it
-// ("1E-400") reads as 0, as every fraction below the smallest does.
+// otherwise read as 0 or as an infinity, and a number that is not 0 but too
+// small for it ("1E-400", "-1E-46", "4.9E-324"), which would read as 0. A 0
+// in any spelling ("0.0", "-0", "0E-999") reads as 0.
 std::optional<float> NumberLineValue(std::string_view line);
 // A text line: the text in the file's code page, each line break inside it
 // (CR LF, CR or LF) replaced by one blank so that the layout keeps its lines.

@@ -453,4 +453,19 @@ std::string TwinText(double value, int decimals) {
   return text;
 }
 
+namespace {
+
+// The text the window writes beside `box`: none beside a box that starts
+// with no number (or with one beyond a double).
+std::string TwinBeside(const std::string& box, bool from_standard, const TwinWriter& twin) {
+  if (!StartsWithNumber(box) || !LeadingNumberIsFinite(box)) return {};
+  return twin(LeadingNumber(box), from_standard);
+}
+
+}  // namespace
+
+bool PairInStep(const std::string& standard, const std::string& metric, const TwinWriter& twin) {
+  return metric == TwinBeside(standard, true, twin) || standard == TwinBeside(metric, false, twin);
+}
+
 }  // namespace platform

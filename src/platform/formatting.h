@@ -1,6 +1,7 @@
 #pragma once
 // Number formatting for the fixed-pitch printouts and the results display,
 // column placement of texts in printout lines, and the printout date form.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,18 @@ std::string FileTitleStem(const std::string& Title);
 // leading point; empty for a value that is not a number or too large for the
 // box's twelve places (rather than "Inf" or a long row of digits).
 std::string TwinText(double value, int decimals);
+
+// Whether the two boxes of a pair (one quantity in a standard and in a
+// metric column) are in step: one of them holds exactly the text the window
+// writes beside the other, which is `twin(number, from_standard)` for the
+// number the other box starts with (`from_standard`: the standard box holds
+// it), and an empty text for a box that starts with no number. A pair the
+// window left behind is in step whichever column was typed into and
+// whichever units are chosen since; the design files keep such a pair as it
+// stands, and put only a pair that is not in step (a file edited by hand)
+// in step again from the column of the chosen units.
+using TwinWriter = std::function<std::string(double number, bool from_standard)>;
+bool PairInStep(const std::string& standard, const std::string& metric, const TwinWriter& twin);
 
 // The mark that ends a name cut to its room.
 inline constexpr char kCutMark = '~';

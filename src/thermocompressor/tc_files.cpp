@@ -70,13 +70,13 @@ std::optional<TCFileError> ParseTCFile(const std::string& bytes, TCInputRecord& 
     if (pos < 0 || pos >= static_cast<double>(list.items.size())) return kInvalidValue;
     staging.*list.position = static_cast<Int16>(pos);
   }
-  // The column of the file's units is the case as typed; the other column
-  // follows it, as it does in the window. A row typed into the other column
-  // before the units were switched (the selected box holds exactly its
-  // twin) keeps both texts, so that it designs the number typed: 10 psia
-  // saved with metric units selected does not come back as 10.0004.
+  // A row in step is what the window left, typed into either column: both
+  // texts stay as they stand, so that it designs the number typed (10 psia
+  // saved with metric units selected does not come back as 10.0004). The
+  // other column of any other row follows the column of the file's units,
+  // as it does in the window.
   for (int i = 0; i <= 5; ++i) {
-    if (!TypedInOtherColumn(staging, i)) MoveVariables(staging, i);
+    if (!PairInStep(staging, i)) MoveVariables(staging, i);
   }
   return std::nullopt;
 }

@@ -12,10 +12,10 @@
 // Number lines hold the number with a blank before it when it is not
 // negative and a blank after it. A line break inside a text is written as a
 // blank. A file is parsed whole into a staging record and adopted only when
-// it passes. The column of the file's units stands as written and the other
-// follows it by conversion, except in a row whose number was typed into the
-// other column before the units were switched (see TypedInOtherColumn),
-// which keeps both. Writes replace the old file only when complete.
+// it passes. A row in step (PairInStep: as the window leaves it, typed into
+// either column) keeps both texts as written; in any other row the column of
+// the file's units stands as written and the other follows it by
+// conversion. Writes replace the old file only when complete.
 #include <filesystem>
 #include <optional>
 #include <string>

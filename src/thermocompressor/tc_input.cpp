@@ -67,11 +67,14 @@ double Converted(double v, int Index, bool from_standard) {
 // empty source, one that starts with no number (or with one beyond a
 // double) and a temperature of exactly 0, else the conversion of the number
 // at the start of the source with four decimals.
-std::string Twin(const std::string& source, int Index, bool from_standard) {
-  if (!platform::StartsWithNumber(source) || !platform::LeadingNumberIsFinite(source)) return {};
-  const double v = platform::LeadingNumber(source);
+std::string NumberTwin(double v, int Index, bool from_standard) {
   if (IsTemperature(Index) && v == 0.0) return {};
   return TwinText(Converted(v, Index, from_standard));
+}
+
+std::string Twin(const std::string& source, int Index, bool from_standard) {
+  if (!platform::StartsWithNumber(source) || !platform::LeadingNumberIsFinite(source)) return {};
+  return NumberTwin(platform::LeadingNumber(source), Index, from_standard);
 }
 
 bool NumericBox(const std::string& text) {
@@ -91,6 +94,13 @@ void MoveVariables(TCInputRecord& rec, int Index) {
   // since); rewriting it from its four-decimal twin would change it.
   if (platform::StartsWithNumber(target) && source == Twin(target, Index, !from_standard)) return;
   target = Twin(source, Index, from_standard);
+}
+
+bool PairInStep(const TCInputRecord& rec, int Index) {
+  if (Index < 0 || Index > 5) return false;
+  return platform::PairInStep(rec.txtInput(Index), rec.txtInputA(Index), [Index](double v, bool from_standard) {
+    return NumberTwin(v, Index, from_standard);
+  });
 }
 
 bool TypedInOtherColumn(const TCInputRecord& rec, int Index) {

@@ -147,6 +147,11 @@ struct TCTypedValue {
 };
 TCTypedValue TypedValue(const TCInputRecord& rec, int Index);
 
+// Whether row Index stands as the window leaves it: one box holds exactly
+// the twin MoveVariables writes beside the other (platform::PairInStep). A
+// case file keeps such a row as it stands.
+bool PairInStep(const TCInputRecord& rec, int Index);
+
 // Whether row Index holds a number typed into the column of the units not
 // selected (the selected box holds exactly its twin): then that column is
 // the source of the row and is kept as it stands.

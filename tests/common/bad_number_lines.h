@@ -4,9 +4,11 @@
 // them. A number line holds one number that single precision holds: a
 // number beyond it ("1e999", "-1e999", "1E+39") is refused as "inf" is,
 // where it would read as 0 or as an infinity and design another case without
-// a word; a line longer than a box holds is read whole, so "5", blanks and
-// "abc" is no number, as "5abc" is none; a number below the smallest reads
-// as 0 does. A text line keeps each of them whole, as written.
+// a word, and so is a number that is not 0 but reads as 0 in single
+// precision ("1e-400", "1e-46", "4.9e-324"), where an option or a check box
+// would turn off; a 0 in any spelling reads as 0 does. A line longer than a
+// box holds is read whole, so "5", blanks and "abc" is no number, as "5abc"
+// is none. A text line keeps each of them whole, as written.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,7 +31,13 @@ inline const std::vector<BadLineValue>& BadNumberLineValues() {
       {" 1E+39 ", "inf", true},
       {"-3.5e38", "inf", true},
       {"5" + std::string(40000, ' ') + "abc", "5abc", true},
-      {"1e-400", "0", false},
+      {"1e-400", "inf", true},
+      {"-1e-400", "inf", true},
+      {" 1e-46 ", "inf", true},
+      {"4.9e-324", "inf", true},
+      {"-0", "0", false},
+      {" 0.0 ", "0", false},
+      {"0e-400", "0", false},
       {" 3.4E+38 ", "32767", false},
   };
   return rows;

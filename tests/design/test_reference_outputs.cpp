@@ -2,17 +2,23 @@
 // grid and the messages of its design run, as design_dump prints them)
 // against the output checked in beside the case as <CASE>.out. Any number
 // that moves fails here; scripts/regen_case_outputs.sh rewrites the outputs
-// on purpose, and the diff shows what moved.
+// on purpose, and the diff shows what moved. Each case saved with the other
+// units chosen reopens as it was saved and designs as it did.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../common/golden_text.h"
+#include "../common/scratch_folder.h"
+#include "../jetui/jet_record_print.h"
+#include "design/program_data.h"
 #include "design_dump_text.h"
+#include "jetui/jet_files.h"
 
 namespace {
 
@@ -42,6 +48,31 @@ TEST_P(ReferenceOutputs, AreUnchanged) {
   EXPECT_EQ(result.status, design_dump::kDumpCompleted);
   const std::string want = fixture::ReadBytes(out);
   EXPECT_TRUE(result.text == want) << fixture::FirstDifference(want, result.text);
+}
+
+// Opened, switched to the other units (as the units option does: no box
+// changes), saved and opened again, a case holds every box as it was saved
+// and designs as it did before the save, to the last figure.
+TEST_P(ReferenceOutputs, SavedInTheOtherUnitsReopenAsSaved) {
+  const fs::path jet = CasesDir() / (GetParam() + ".JET");
+  ASSERT_TRUE(design::LoadProgramData(KESTROVA_PGMFILES_DIR, design_dump::DefaultUdv(jet, KESTROVA_PGMFILES_DIR)));
+  platform::RecordingSink sink;
+  auto before = std::make_unique<jetui::JetDocument>();
+  ASSERT_TRUE(jetui::ReadJetFile(jet, before->JetInput, sink));
+  before->JetInput.OptionUnits = before->JetInput.OptionUnits == 1 ? 0 : 1;
+  const fs::path saved = fixture::ScratchPath(GetParam() + ".JET");
+  ASSERT_TRUE(jetui::WriteJetFile(saved, before->JetInput, sink));
+  auto after = std::make_unique<jetui::JetDocument>();
+  ASSERT_TRUE(jetui::ReadJetFile(saved, after->JetInput, sink));
+  EXPECT_EQ(after->JetInput, before->JetInput);
+  platform::RecordingSink ran_before, ran_after;
+  const jetui::DesignCaseOutcome designed_before = jetui::DesignCase(*before, ran_before);
+  const jetui::DesignCaseOutcome designed_after = jetui::DesignCase(*after, ran_after);
+  EXPECT_TRUE(designed_before.Completed());
+  const std::string want = design_dump::DesignText(*before, designed_before, ran_before);
+  const std::string got = design_dump::DesignText(*after, designed_after, ran_after);
+  EXPECT_TRUE(got == want) << fixture::FirstDifference(want, got);
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 // Every case has its output, and the list of cases is not empty.

@@ -47,11 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(check.ErrFlag == 0 || check.ErrFlag == 1);
 
   // A number line's value is the library's reading of a whole number text,
-  // finite in single precision; a number too small for a double reads as 0.
+  // finite in single precision, and 0 only where that text is 0: a number
+  // too small for single precision (or a double) is no value.
   if (const std::optional<float> line = platform::NumberLineValue(text)) {
     FUZZ_CHECK(platform::IsNumber(text));
     FUZZ_CHECK(std::isfinite(*line));
     FUZZ_CHECK(*line == static_cast<float>(LibraryValue(text)));
+    FUZZ_CHECK(*line != 0.0f || !platform::LeadingNumberUnderflows(text));
+    FUZZ_CHECK(*line != 0.0f || LibraryValue(text) == 0.0);
   }
   if (platform::LeadingNumberUnderflows(text)) FUZZ_CHECK(leading == 0.0);
   return 0;

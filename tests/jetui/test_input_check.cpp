@@ -944,10 +944,16 @@ TEST_F(InputCheck, PreparationCopiesOptionsAndClearsResults) {
   EXPECT_EQ(model->DesignWindow.OptionUnits, 1);
   EXPECT_EQ(model->DesignWindow.cmboInletHead, 1);
   EXPECT_EQ(model->DesignWindow.cmboReturnHead, 0);
-  // Empty design boxes read "0" afterwards; their metric twins stay.
+  // Empty design boxes read "0" afterwards, an empty twin in step with it (a
+  // pressure 0.0000, a temperature nothing), so that the case saved after its
+  // design reopens as it stands.
   EXPECT_EQ(r.txtDesign(0), "0");
+  EXPECT_EQ(r.txtDesignA(0), "0.0000");
   EXPECT_EQ(r.txtDesign(1), "300");
-  EXPECT_EQ(r.txtDesignA(0), "");
+  EXPECT_EQ(r.txtDesign(3), "0");
+  EXPECT_EQ(r.txtDesignA(3), "");
+  EXPECT_TRUE(PairInStep(r, PairKind::Design, 0));
+  EXPECT_TRUE(PairInStep(r, PairKind::Design, 3));
 }
 
 TEST_F(InputCheck, PrecondenserWithoutCondensersIsAWarningOnly) {

@@ -79,14 +79,6 @@ JetInputRecord KnownCase() {
   return r;
 }
 
-// The known case as reading its file leaves it: the empty shell-side design
-// pressure gets its metric twin.
-JetInputRecord KnownCaseRead() {
-  JetInputRecord r = KnownCase();
-  r.txtDesignA(2) = "0.0000";
-  return r;
-}
-
 // A case unlike the known one in every field, for "the previous case".
 JetInputRecord OtherCase() {
   JetInputRecord r;
@@ -159,7 +151,7 @@ TEST_F(JetFiles, KnownCaseImageMatchesByteForByte) {
     SCOPED_TRACE(f.what);
     JetInputRecord read = OtherCase();
     ASSERT_EQ(ParseJetFile(f.bytes, read), std::nullopt);
-    EXPECT_EQ(read, KnownCaseRead());
+    EXPECT_EQ(read, KnownCase());
   }
 }
 
@@ -203,8 +195,9 @@ TEST_F(JetFiles, EveryFieldSurvivesWriteThenRead) {
     Int16 pos = 0;
     for (const JetListInfo& l : JetFileLists())
       r.*l.position = static_cast<Int16>(pos++ % static_cast<Int16>(l.items.size()));
-    // The column the units option does not choose is recomputed on reading.
-    RecomputeTwinsAfterRead(r);
+    // The column the units option does not choose is recomputed on reading
+    // where it is not in step with the chosen one.
+    RecomputeTwinsAfterRead(r, TwinsAfterRead::KeepPairsInStep);
 
     const fs::path p = dir / "all_fields.JET";
     doc_.JetInput = r;
@@ -287,6 +280,24 @@ TEST_F(JetFiles, OlderLayoutReads) {
   EXPECT_EQ(r.OptionOptimize, 0);
 }
 
+// The older layout keeps its rule: the other column is recomputed from the
+// column of the chosen units even where the two are in step (40 mmHgA typed,
+// saved with metric units chosen, comes back as the twin of 5.3333).
+TEST_F(JetFiles, OlderLayoutRecomputesEveryPairFromTheChosenUnits) {
+  std::vector<std::string> lines = platform::SplitLines(FileBytes(Fixture("old_layout.jet")));
+  ASSERT_EQ(lines.size(), 113u);
+  lines[90] = " 0 ";
+  lines[91] = "-1 ";  // metric units
+  std::string bytes;
+  for (const auto& l : lines) bytes += l + "\r\n";
+  JetInputRecord r;
+  ASSERT_EQ(ParseJetFile(bytes, r), std::nullopt);
+  EXPECT_EQ(r.OptionUnits, 1);
+  EXPECT_EQ(r.txtInputA(0), "5.3333");
+  EXPECT_EQ(r.txtInput(0), "39.9998");
+  EXPECT_EQ(r.txtInput(5), "80.0001");
+}
+
 TEST_F(JetFiles, MetricCaseRecomputesTheStandardColumn) {
   JetInputRecord r;
   ASSERT_TRUE(ReadJetFile(Fixture("metric_case.jet"), r, sink));
@@ -299,9 +310,9 @@ TEST_F(JetFiles, MetricCaseRecomputesTheStandardColumn) {
   EXPECT_EQ(r.txtCpph(0), "22.0460");
   EXPECT_EQ(r.txtCpph(1), "123") << "an empty kg/h box leaves the lb/h box as read";
   EXPECT_EQ(r.txtNCpph(0), "22.0460");
-  EXPECT_EQ(r.txtDesign(0), "0.0000");
+  EXPECT_EQ(r.txtDesign(0), "") << "an empty pair is in step: nothing beside nothing";
   EXPECT_EQ(r.txtDesign(1), "");
-  EXPECT_EQ(r.txtDesign(2), "0.0000");
+  EXPECT_EQ(r.txtDesign(2), "0.0000") << "9 psig beside an empty metric box is recomputed";
   EXPECT_EQ(r.txtDesign(3), "");
   EXPECT_EQ(r.OptionCondenserType, 2);
   EXPECT_EQ(r.OptionStages, 2);
@@ -442,7 +453,7 @@ TEST_F(JetFiles, OpenAdoptsAGoodFileAndKeepsEverythingOnABadOne) {
   doc_.JetFileChanged = 1;
   sink.answers = {Answer::No};
   ASSERT_TRUE(JetFileOpen(doc_, JetWindow::Input, Dialog(), sink));
-  EXPECT_EQ(doc_.JetInput, KnownCaseRead());
+  EXPECT_EQ(doc_.JetInput, KnownCase());
   EXPECT_EQ(doc_.JetFileName, Fixture("known_case_201.jet").string());
   EXPECT_EQ(doc_.JetFileTitle, "known_case_201.jet");
   EXPECT_EQ(doc_.JetWindowCaption,
@@ -460,7 +471,7 @@ TEST_F(JetFiles, OpenAdoptsAGoodFileAndKeepsEverythingOnABadOne) {
   sink.messages.clear();
   dialog_answers = {Fixture("short_file.jet")};
   EXPECT_FALSE(JetFileOpen(doc_, JetWindow::Results, Dialog(), sink));
-  EXPECT_EQ(doc_.JetInput, KnownCaseRead());
+  EXPECT_EQ(doc_.JetInput, KnownCase());
   EXPECT_EQ(doc_.JetFileTitle, "known_case_201.jet");
   EXPECT_EQ(doc_.JetWindowCaption,
             "Kestrova-System Design           Current File:known_case_201.jet");

@@ -190,6 +190,8 @@ TEST_F(FileMenu, SaveThenOpenGivesTheSameCase) {
   Type(w_->txtHeadingInput[0], "EJ-9");
   w_->cmboWaterSideMaterial->setCurrentIndex(2);
   Press(Qt::Key_Tab);
+  // Typed in standard units, saved with metric units chosen.
+  w_->OptionUnits[1]->click();
   const jetui::JetInputRecord before = Doc().JetInput;
   ASSERT_EQ(Doc().JetFileChanged, 1);
 
@@ -210,13 +212,12 @@ TEST_F(FileMenu, SaveThenOpenGivesTheSameCase) {
 
   AnswerDialog(usrfiles_ / "ROUND.JET");
   w_->mnuOpen->trigger();
-  // The same case; only the twins of empty boxes come back as a file read
-  // leaves them (a pressure twin "0.0000").
-  jetui::JetInputRecord expected = before;
-  jetui::RecomputeTwinsAfterRead(expected);
-  EXPECT_EQ(Doc().JetInput, expected);
-  EXPECT_EQ(w_->txtInputA[2]->text(), "0.0000");
+  // The same case, every box as it stood: an empty pressure gets no twin.
+  EXPECT_EQ(Doc().JetInput, before);
+  EXPECT_EQ(w_->txtInputA[2]->text(), "");
+  EXPECT_TRUE(w_->OptionUnits[1]->isChecked());
   EXPECT_EQ(w_->txtInput[0]->text(), "40");
+  EXPECT_EQ(w_->txtInputA[0]->text(), "5.3333");
   EXPECT_EQ(w_->txtInputA[5]->text(), "29.4444");
   EXPECT_TRUE(w_->OptionStages[3]->isChecked());
   EXPECT_EQ(w_->txtCID[1]->text(), "57");

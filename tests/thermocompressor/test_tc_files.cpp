@@ -108,9 +108,9 @@ TEST_F(TCFiles, VariantsOfTheFileReadTheSame) {
 }
 
 // The column of the file's units comes back as written and the other column
-// follows it, as in the window; a row typed into the other column before the
-// units were switched (the selected box holds exactly its twin) keeps both
-// texts, so that a reopened case designs what was typed.
+// follows it, as in the window; a row in step (one box exactly the twin of
+// the other, typed into either column before the units were switched) keeps
+// both texts, so that a reopened case designs what was typed.
 TEST_F(TCFiles, TheColumnOfTheFilesUnitsLeadsTheOther) {
   struct Case {
     int row;

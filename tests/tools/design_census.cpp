@@ -32,32 +32,39 @@
 // number above the size table's last) that end without their note, and
 // those with a note that are not below, or beyond, it.
 // The cases depend on the seed only, so two runs give the same figures.
-// Each case is designed as its design file holds it (written and read
-// back first), so that a case written out designs the same in the program.
+// Each case is typed as a user types it: its numbers into the column of its
+// unit system, the other column following as the window keeps it.
 //
-//   design_census [--cases N] [--seed S] [--units standard|metric] [--pgmfiles DIR] [--list]
-//                 [--write DIR] [--write-counted DIR]
+//   design_census [--cases N] [--seed S] [--units standard|metric] [--switch-units] [--pgmfiles DIR]
+//                 [--list] [--write DIR] [--write-counted DIR]
 //
-// --units designs every case in that unit system (by default each case
-// draws its own). --list prints every counted design. --write DIR writes
-// every case that designs as DIR/CENSUS_<n>.JET (and every thermo-compressor
-// case that designs as DIR/CENSUS_TC_<n>.QTC), reads each file back and
-// designs it afresh in a document of its own, and counts the files that do
-// not give the same design; --write-counted DIR writes only the counted
-// cases, as DIR/CENSUS_<n>.JET. Exit status: 0 the census ran, 1 the data
-// files could not be read or the arguments are wrong, 2 a file written does
-// not read back or design as the census designed it.
+// --units types every case in that unit system (by default each case draws
+// its own). --switch-units then chooses the other units for each case, as
+// the units option of the window does (the typed numbers stay where they
+// were typed), before it is designed and written. --list prints every
+// counted design. --write DIR writes every case that designs, as the
+// census designed it, to DIR/CENSUS_<n>.JET (and every thermo-compressor
+// case that designs to DIR/CENSUS_TC_<n>.QTC), reads each file back into a
+// document of its own and designs it afresh, and counts the files whose
+// boxes do not read back as written and those that do not give the design
+// the case gave before it was written; --write-counted DIR writes only the
+// counted cases, as DIR/CENSUS_<n>.JET. Exit status: 0 the census ran, 1
+// the data files could not be read or the arguments are wrong, 2 a file
+// written does not read back as written or does not design as the census
+// designed the case.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/condenser_design.h"
@@ -75,8 +82,10 @@
 #include "jetui/jet_files.h"
 #include "jetui/jet_input.h"
 #include "jetui/results_display.h"
+#include "platform/common_routines.h"
 #include "platform/files.h"
 #include "platform/message_sink.h"
+#include "platform/numbers.h"
 #include "properties/program_constants.h"
 #include "properties/vapor_database.h"
 #include "thermocompressor/tc_design.h"
@@ -104,7 +113,39 @@ double AnyLoad(std::mt19937& rng) {
   return std::exp(std::uniform_real_distribution<double>(std::log(0.001), std::log(1.0e6))(rng));
 }
 
-jetui::JetInputRecord RandomCase(std::mt19937& rng) {
+// The number of a standard box in metric units, as the user of metric units
+// types it: six significant digits; an empty box and a temperature of 0 (not
+// given) as they stand.
+std::string MetricTyped(const std::string& standard, double (*to_metric)(double), bool temperature) {
+  if (standard.empty() || (temperature && platform::LeadingNumber(standard) == 0.0)) return standard;
+  return Num(to_metric(platform::LeadingNumber(standard)));
+}
+
+// A case typed in standard units typed in metric units instead: each
+// number of the standard column typed into the metric one, with the
+// standard box empty, which then follows it.
+void TypeInMetricUnits(jetui::JetInputRecord& r) {
+  using Convert = double (*)(double);
+  static const Convert kMain[8] = {platform::MmHgToKPa, platform::FtoC,  platform::MmHgToKPa,
+                                   platform::PsigToBarg, platform::FtoC, platform::FtoC,
+                                   platform::FtoC,       platform::FoulingToMetric};
+  r.OptionUnits = 1;
+  for (int i = 0; i <= 7; ++i) {
+    const bool temperature = kMain[i] == platform::FtoC;
+    r.txtInputA(i) = MetricTyped(std::exchange(r.txtInput(i), ""), kMain[i], temperature);
+    jetui::MoveTxtInput(r, i);
+  }
+  for (int i = 0; i <= 9; ++i) {
+    r.txtCpphA(i) = MetricTyped(std::exchange(r.txtCpph(i), ""), platform::LbToKg, false);
+    jetui::MOVEtxtCpph(r, i);
+    r.txtNCpphA(i) = MetricTyped(std::exchange(r.txtNCpph(i), ""), platform::LbToKg, false);
+    jetui::MOVEtxtNCpph(r, i);
+  }
+}
+
+// A random case, typed in `units` (0 standard, 1 metric, -1 the case draws
+// its own).
+jetui::JetInputRecord RandomCase(std::mt19937& rng, int units) {
   auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   jetui::JetInputRecord r;
@@ -149,64 +190,116 @@ jetui::JetInputRecord RandomCase(std::mt19937& rng) {
     jetui::MOVEtxtCpph(r, i);
     jetui::MOVEtxtNCpph(r, i);
   }
-  r.OptionUnits = static_cast<Int16>(pick(2));
+  const Int16 drawn = static_cast<Int16>(pick(2));
   r.OptionCycles = static_cast<Int16>(pick(2));
   r.chkboxLRVP = pick(4) == 0 ? 1 : 0;
   r.chkboxPreCondenser = pick(3) == 0 ? 1 : 0;
+  if ((units < 0 ? drawn : units) == 1) TypeInMetricUnits(r);
   return r;
 }
 
-// The case as its design file holds it: written and read back, the column of
-// the other units recomputed as a read does, and the first vapor named
-// water.
-jetui::JetInputRecord AsItsFileHoldsIt(const jetui::JetInputRecord& r) {
-  jetui::JetInputRecord read;
-  if (const auto error = jetui::ParseJetFile(jetui::JetFileImage(r), read)) {
-    std::cerr << "design_census: a case does not read back from its file: " << error->description << "\n";
-    std::exit(2);
-  }
-  return read;
+// How a case written to its file read back: what differs from the case
+// written (boxes, options, lists), and whether it designed otherwise.
+struct ReadBack {
+  std::string boxes;    // the boxes that differ, empty when none
+  bool design = true;   // designed as the case did before it was written
+  bool failed = false;  // the file could not be written or read
+};
+
+// One array of boxes of two records, box by box.
+template <class Boxes>
+void CompareBoxes(std::string& out, const char* name, const Boxes& written, const Boxes& read, int lo, int hi) {
+  for (int i = lo; i <= hi; ++i)
+    if (written(i) != read(i))
+      out += std::string(" ") + name + "(" + std::to_string(i) + ") \"" + written(i) + "\" read back as \"" +
+             read(i) + "\"";
 }
 
-thermocompressor::TCInputRecord AsItsFileHoldsIt(const thermocompressor::TCInputRecord& r) {
-  thermocompressor::TCInputRecord read;
-  if (const auto error = thermocompressor::ParseTCFile(thermocompressor::TCFileImage(r), read)) {
-    std::cerr << "design_census: a thermo-compressor case does not read back from its file: " << error->description
-              << "\n";
-    std::exit(2);
-  }
-  return read;
+template <class Lists, class Record>
+void CompareChoices(std::string& out, const Lists& lists, const Record& written, const Record& read) {
+  if (written.OptionUnits != read.OptionUnits) out += " OptionUnits";
+  for (const auto& list : lists)
+    if (written.*list.position != read.*list.position) out += " " + std::string(list.name);
+}
+
+std::string BoxDifferences(const jetui::JetInputRecord& a, const jetui::JetInputRecord& b) {
+  std::string out;
+  CompareBoxes(out, "txtHeadingInput", a.txtHeadingInput, b.txtHeadingInput, 0, 2);
+  CompareBoxes(out, "txtInput", a.txtInput, b.txtInput, 0, 7);
+  CompareBoxes(out, "txtInputA", a.txtInputA, b.txtInputA, 0, 7);
+  CompareBoxes(out, "txtCost", a.txtCost, b.txtCost, 0, 2);
+  CompareBoxes(out, "txtCID", a.txtCID, b.txtCID, 0, 9);
+  CompareBoxes(out, "txtCpph", a.txtCpph, b.txtCpph, 0, 9);
+  CompareBoxes(out, "txtCpphA", a.txtCpphA, b.txtCpphA, 0, 9);
+  CompareBoxes(out, "txtNCpph", a.txtNCpph, b.txtNCpph, 0, 9);
+  CompareBoxes(out, "txtNCpphA", a.txtNCpphA, b.txtNCpphA, 0, 9);
+  CompareBoxes(out, "txtNCMW", a.txtNCMW, b.txtNCMW, 0, 9);
+  CompareBoxes(out, "txtDesign", a.txtDesign, b.txtDesign, 0, 3);
+  CompareBoxes(out, "txtDesignA", a.txtDesignA, b.txtDesignA, 0, 3);
+  CompareChoices(out, jetui::JetFileLists(), a, b);
+  const Int16 choices_a[] = {a.OptionCondenserType, a.OptionStages, a.OptionCycles, a.OptionOptimize,
+                             a.chkboxPreCondenser, a.chkboxLRVP};
+  const Int16 choices_b[] = {b.OptionCondenserType, b.OptionStages, b.OptionCycles, b.OptionOptimize,
+                             b.chkboxPreCondenser, b.chkboxLRVP};
+  static const char* const kChoices[] = {"OptionCondenserType", "OptionStages", "OptionCycles",
+                                         "OptionOptimize", "chkboxPreCondenser", "chkboxLRVP"};
+  for (std::size_t k = 0; k < std::size(kChoices); ++k)
+    if (choices_a[k] != choices_b[k]) out += std::string(" ") + kChoices[k];
+  return out;
+}
+
+std::string BoxDifferences(const thermocompressor::TCInputRecord& a, const thermocompressor::TCInputRecord& b) {
+  std::string out;
+  CompareBoxes(out, "txtHeadingInput", a.txtHeadingInput, b.txtHeadingInput, 0, 2);
+  CompareBoxes(out, "txtInput", a.txtInput, b.txtInput, 0, 5);
+  CompareBoxes(out, "txtInputA", a.txtInputA, b.txtInputA, 0, 5);
+  CompareChoices(out, thermocompressor::TCFileLists(), a, b);
+  return out;
 }
 
 // Writes a designed case to `file`, reads the file back into a document of
-// its own and designs it again: whether that gives the design the census
-// made (`designed`, as design_dump prints it).
-bool WrittenFileDesignsTheSame(const fs::path& file, const jetui::JetInputRecord& rec, const std::string& designed) {
+// its own and designs it again: whether every box reads back as written and
+// the design is the one the census made of the case (`designed`, as
+// design_dump prints it).
+ReadBack WriteAndReadBack(const fs::path& file, const jetui::JetInputRecord& rec, const std::string& designed) {
   platform::RecordingSink sink;
-  if (!jetui::WriteJetFile(file, rec, sink)) return false;
   auto doc = std::make_unique<jetui::JetDocument>();
-  if (!jetui::ReadJetFile(file, doc->JetInput, sink)) return false;
+  if (!jetui::WriteJetFile(file, rec, sink) || !jetui::ReadJetFile(file, doc->JetInput, sink))
+    return {"", false, true};
+  ReadBack back;
+  back.boxes = BoxDifferences(rec, doc->JetInput);
   const jetui::DesignCaseOutcome again = jetui::DesignCase(*doc, sink);
-  return design_dump::DesignText(*doc, again, sink) == designed;
+  back.design = design_dump::DesignText(*doc, again, sink) == designed;
+  return back;
 }
 
 // The same for a thermo-compressor case that designed to `designed` with
 // the messages of `shown`.
-bool WrittenFileDesignsTheSame(const fs::path& file, const thermocompressor::TCInputRecord& rec,
-                               const thermocompressor::TCDesignCaseOutcome& designed,
-                               const platform::RecordingSink& shown) {
+ReadBack WriteAndReadBack(const fs::path& file, const thermocompressor::TCInputRecord& rec,
+                          const thermocompressor::TCDesignCaseOutcome& designed, const platform::RecordingSink& shown) {
   namespace tc = thermocompressor;
   platform::RecordingSink sink;
   tc::TCDocument doc;
-  if (!tc::WriteTCFile(file, rec, sink) || !tc::ReadTCFile(file, doc.TCInput, sink)) return false;
+  if (!tc::WriteTCFile(file, rec, sink) || !tc::ReadTCFile(file, doc.TCInput, sink)) return {"", false, true};
+  ReadBack back;
+  back.boxes = BoxDifferences(rec, doc.TCInput);
   const tc::TCDesignCaseOutcome again = tc::DesignCase(doc, sink);
   const auto texts = [](const platform::RecordingSink& k) {
     std::vector<std::string> t;
     for (const auto& m : k.messages) t.push_back(m.text);
     return t;
   };
-  return again.Completed() && again.Design.row == designed.Design.row && again.Note == designed.Note &&
-         texts(sink) == texts(shown);
+  back.design = again.Completed() && again.Design.row == designed.Design.row && again.Note == designed.Note &&
+                texts(sink) == texts(shown);
+  return back;
+}
+
+// Names a file written that did not keep its case, and what it did not keep.
+void TellWhatWasNotKept(const ReadBack& back, const std::string& what, const fs::path& file) {
+  if (back.failed) std::cout << what << ": " << file.string() << " could not be written or read back\n";
+  if (!back.boxes.empty()) std::cout << what << ": " << file.string() << " reads back otherwise:" << back.boxes << "\n";
+  if (!back.failed && !back.design)
+    std::cout << what << ": " << file.string() << " does not design as the case did before it was written\n";
 }
 
 bool IsEjector(const design::DesignModel& model, int s) {
@@ -265,15 +358,35 @@ std::string MotiveFlowLabel(const drawing::PFDTemplatesRec& templates, float mot
   return {};
 }
 
-// The thermo-compressor census: `cases` random cases in `units` (-1: each
-// its own), printed as one block. With `write`, every case that designs is
-// written there as CENSUS_TC_<n>.QTC, read back and designed again; the
-// count of files that do not give the same design is returned.
-int ThermoCompressorCensus(long cases, std::mt19937& rng, int units, const fs::path& write) {
+// The files written that did not keep their case: those whose boxes read
+// back otherwise, and those that designed otherwise (or could not be
+// written or read).
+struct WrittenCount {
+  int written = 0, boxesOtherwise = 0, designedOtherwise = 0;
+  void Add(const ReadBack& back) {
+    ++written;
+    boxesOtherwise += back.boxes.empty() ? 0 : 1;
+    designedOtherwise += back.design && !back.failed ? 0 : 1;
+  }
+  int Faults() const { return boxesOtherwise + designedOtherwise; }
+};
+
+// The thermo-compressor census: `cases` random cases typed in `units` (-1:
+// each its own), switched to the other units with `switch_units`, printed as
+// one block. With `write`, every case that designs is written there as
+// CENSUS_TC_<n>.QTC, read back and designed again; the count of files that
+// do not read back as written or do not give the same design is returned.
+int ThermoCompressorCensus(long cases, std::mt19937& rng, int units, bool switch_units, const fs::path& write) {
   namespace tc = thermocompressor;
   auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
   int refused = 0, failed = 0, completed = 0, below = 0, belowUnnoted = 0, notedNotBelow = 0;
-  int beyond = 0, beyondUnnoted = 0, notedNotBeyond = 0, written = 0, writtenOtherwise = 0;
+  int beyond = 0, beyondUnnoted = 0, notedNotBeyond = 0;
+  WrittenCount files;
+  // The metric twins of the rows' numbers, as a user of metric units types
+  // them.
+  using Convert = double (*)(double);
+  static const Convert kToMetric[6] = {platform::PsiaToBara, platform::FtoC,  platform::PsiaToBara,
+                                       platform::PsigToBarg, platform::FtoC, platform::LbToKg};
   for (long n = 0; n < cases; ++n) {
     const double suction = uni(3.8, 25);
     tc::TCDocument doc;
@@ -283,13 +396,16 @@ int ThermoCompressorCensus(long cases, std::mt19937& rng, int units, const fs::p
                                   Num(uni(50, 250)),
                                   "0",
                                   Num(std::exp(uni(std::log(0.001), std::log(1.0e6))))};
+    const bool typed_metric = units < 0 ? uni(0, 1) < 0.5 : units == 1;
+    doc.TCInput.OptionUnits = typed_metric ? 1 : 0;
     for (int i = 0; i <= 5; ++i) {
-      doc.TCInput.txtInput(i) = input[i];
+      const bool temperature = kToMetric[i] == platform::FtoC;
+      (typed_metric ? doc.TCInput.txtInputA(i) : doc.TCInput.txtInput(i)) =
+          typed_metric ? MetricTyped(input[i], kToMetric[i], temperature) : input[i];
       tc::MoveVariables(doc.TCInput, i);
     }
-    const bool metric = units < 0 ? uni(0, 1) < 0.5 : units == 1;
+    const bool metric = switch_units ? !typed_metric : typed_metric;
     doc.TCInput.OptionUnits = metric ? 1 : 0;
-    doc.TCInput = AsItsFileHoldsIt(doc.TCInput);
     platform::RecordingSink quiet;
     const tc::TCDesignCaseOutcome outcome = tc::DesignCase(doc, quiet);
     if (outcome.Refused) {
@@ -302,14 +418,12 @@ int ThermoCompressorCensus(long cases, std::mt19937& rng, int units, const fs::p
     }
     ++completed;
     if (!write.empty()) {
-      // The file read back into a document of its own designs the same.
+      // The file read back into a document of its own holds the case as
+      // written and designs the same.
       const fs::path file = write / ("CENSUS_TC_" + std::to_string(n + 1) + ".QTC");
-      const bool same = WrittenFileDesignsTheSame(file, doc.TCInput, outcome, quiet);
-      ++written;
-      if (!same) {
-        ++writtenOtherwise;
-        std::cout << "thermo-compressor case " << (n + 1) << ": " << file.string() << " does not design the same\n";
-      }
+      const ReadBack back = WriteAndReadBack(file, doc.TCInput, outcome, quiet);
+      files.Add(back);
+      TellWhatWasNotKept(back, "thermo-compressor case " + std::to_string(n + 1), file);
     }
     const std::string motive = tc::TCResultTexts(doc.TCStageRes, metric)[1];
     const bool isBelow =
@@ -334,15 +448,16 @@ int ThermoCompressorCensus(long cases, std::mt19937& rng, int units, const fs::p
             << "  designs beyond the largest size: " << beyond << ", of them without their note: " << beyondUnnoted
             << "; designs with the note that are not beyond it: " << notedNotBeyond << "\n";
   if (!write.empty())
-    std::cout << "  written to " << write.string() << ": " << written
-              << " thermo-compressor case files, of them not designing the same when read back: " << writtenOtherwise
-              << "\n";
-  return writtenOtherwise;
+    std::cout << "  written to " << write.string() << ": " << files.written
+              << " thermo-compressor case files, of them reading back with a box, option or list otherwise: "
+              << files.boxesOtherwise << "; designing otherwise than before they were written: "
+              << files.designedOtherwise << "\n";
+  return files.Faults();
 }
 
 int Usage() {
-  std::cerr << "usage: design_census [--cases N] [--seed S] [--units standard|metric] [--pgmfiles DIR] [--list]"
-               " [--write DIR] [--write-counted DIR]\n";
+  std::cerr << "usage: design_census [--cases N] [--seed S] [--units standard|metric] [--switch-units]"
+               " [--pgmfiles DIR] [--list] [--write DIR] [--write-counted DIR]\n";
   return 1;
 }
 
@@ -352,7 +467,7 @@ int main(int argc, char** argv) {
   fs::path pgmfiles = KESTROVA_PGMFILES_DIR;
   long cases = 3000;
   unsigned long seed = 49;
-  bool list = false;
+  bool list = false, switch_units = false;
   int units = -1;  // -1: each case its own; 0 standard; 1 metric
   fs::path write, writeCounted;
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -373,6 +488,8 @@ int main(int argc, char** argv) {
       writeCounted = args[++i];
     } else if (args[i] == "--list") {
       list = true;
+    } else if (args[i] == "--switch-units") {
+      switch_units = true;
     } else {
       return Usage();
     }
@@ -406,14 +523,13 @@ int main(int argc, char** argv) {
   int belowSize = 0, belowSizeUnnamed = 0, emptyCondenser = 0;
   int motiveZero = 0, motiveZeroUnsaid = 0;
   int beyondCondensers = 0, beyondUncounted = 0, notDesigned = 0;
-  int written = 0, writtenOtherwise = 0;
+  WrittenCount files;
   std::map<std::string, int> stops;
   for (long n = 1; n <= cases; ++n) {
     // Each case in a document of its own.
     auto doc = std::make_unique<jetui::JetDocument>();
-    doc->JetInput = RandomCase(rng);
-    if (units >= 0) doc->JetInput.OptionUnits = static_cast<Int16>(units);
-    doc->JetInput = AsItsFileHoldsIt(doc->JetInput);
+    doc->JetInput = RandomCase(rng, units);
+    if (switch_units) doc->JetInput.OptionUnits = doc->JetInput.OptionUnits == 1 ? 0 : 1;
     const jetui::JetInputRecord& rec = doc->JetInput;
     const design::DesignModel& model = doc->Design();
     sink.messages.clear();
@@ -432,12 +548,11 @@ int main(int argc, char** argv) {
     const int nstages = outcome.NStages;
     designed[nstages]++;
     if (!write.empty()) {
+      // Saved as the design leaves it, as the window saves it.
       const fs::path file = write / ("CENSUS_" + std::to_string(n) + ".JET");
-      ++written;
-      if (!WrittenFileDesignsTheSame(file, rec, design_dump::DesignText(*doc, command, sink))) {
-        ++writtenOtherwise;
-        std::cout << "case " << n << ": " << file.string() << " does not design the same\n";
-      }
+      const ReadBack back = WriteAndReadBack(file, rec, design_dump::DesignText(*doc, command, sink));
+      files.Add(back);
+      TellWhatWasNotKept(back, "case " + std::to_string(n), file);
     }
     const std::string where = "case " + std::to_string(n) + " (" + std::to_string(nstages) +
                               " stages, suction " + rec.txtInput(0) + ")";
@@ -543,9 +658,9 @@ int main(int argc, char** argv) {
 
   int completed = 0;
   for (const auto& [count, k] : designed) completed += k;
-  std::cout << "design census of " << cases << " cases (seed " << seed << ", "
-            << (units < 0 ? "each case its own units" : units == 1 ? "metric units" : "standard units")
-            << "): " << refused
+  std::cout << "design census of " << cases << " cases (seed " << seed << ", typed in "
+            << (units < 0 ? "each case's own units" : units == 1 ? "metric units" : "standard units")
+            << (switch_units ? ", switched to the other units" : "") << "): " << refused
             << " refused by the input check, " << stopped << " stopped with a message, "
             << completed << " designed (";
   bool first = true;
@@ -574,8 +689,9 @@ int main(int argc, char** argv) {
             << "  condensers not designed (nothing to condense or abandoned): " << notDesigned << "\n";
   for (const auto& [text, k] : stops) std::cout << "  stop x" << k << ": " << text << "\n";
   if (!write.empty())
-    std::cout << "  written to " << write.string() << ": " << written
-              << " design files, of them not designing the same when read back: " << writtenOtherwise << "\n";
-  writtenOtherwise += ThermoCompressorCensus(cases, rng, units, write);
-  return writtenOtherwise > 0 ? 2 : 0;
+    std::cout << "  written to " << write.string() << ": " << files.written
+              << " design files, of them reading back with a box, option or list otherwise: " << files.boxesOtherwise
+              << "; designing otherwise than before they were written: " << files.designedOtherwise << "\n";
+  const int faults = files.Faults() + ThermoCompressorCensus(cases, rng, units, switch_units, write);
+  return faults > 0 ? 2 : 0;
 }
