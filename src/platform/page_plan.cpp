@@ -101,7 +101,17 @@ class Planner {
   }
 
   PagePlan Plan() {
-    if (!OnePage()) Paged();
+    if (OnePage()) return plan_;
+    Paged();
+    // A document whose foot has its place on one page only, and which would
+    // stand whole on its first page only with the foot at the bottom, goes
+    // on all the same: its first page ends where a one-page document's would
+    // (so that no one-page document has its foot anywhere but at its place).
+    if (plan_.pages.size() == 1 && FixedFoot() && !doc_.foot_top_every_page) {
+      first_room_ = doc_.foot_top - foot_room_ - 1;
+      first_limit_ = doc_.foot_top - foot_blank_;
+      Paged();
+    }
     return plan_;
   }
 
@@ -245,12 +255,13 @@ class Planner {
       const double top = y_;
       while (i < body) {
         // What is left ends on this page.
-        if (y_ + Extent(i, body) <= room_) {
+        const double room = Room();
+        if (y_ + Extent(i, body) <= room) {
           PlaceLines(i, body);
           break;
         }
         const std::size_t j = std::min(group_end_[i], body);
-        if (y_ + Extent(i, j) <= room_) {
+        if (y_ + Extent(i, j) <= room) {
           PlaceLines(i, j);
           continue;
         }
@@ -259,7 +270,7 @@ class Planner {
         const bool is_short = Extent(i, j) <= short_block;
         if (is_short && y_ > top) break;
         std::size_t fit = 0;
-        while (i + fit < j && y_ + Extent(i, i + fit + 1) <= room_) ++fit;
+        while (i + fit < j && y_ + Extent(i, i + fit + 1) <= room) ++fit;
         std::size_t keep = std::min(fit, j - i >= 2 ? j - i - 2 : std::size_t{0});
         if (keep < 2) {
           if (y_ > top) break;
@@ -348,12 +359,16 @@ class Planner {
   }
 
   PlannedPage& page() { return plan_.pages.back(); }
+  // The room of this page's lines on a document that goes over pages.
+  double Room() const { return plan_.pages.size() == 1 ? std::min(room_, first_room_) : room_; }
 
   // Places line i at y on this page; returns the y of the next line.
   double Place(std::size_t i, double y) {
     page().lines.push_back({i, y});
-    if (!lines_[i].blank) ink_ = y + lines_[i].height;
-    fresh_ = false;
+    if (!lines_[i].blank) {
+      ink_ = y + lines_[i].height;
+      fresh_ = false;
+    }
     return y + Advance(lines_[i], pitch_);
   }
   void PlaceLines(std::size_t& i, std::size_t to) {
@@ -403,7 +418,7 @@ class Planner {
   bool PlaceRows(std::size_t t, std::size_t n, bool own_place) {
     const PlanFigure& f = doc_.figure;
     const std::vector<PlanRow>& rows = f.rows;
-    if (foot_paged_) limit_ = paged_limit_;
+    if (foot_paged_) limit_ = plan_.pages.size() == 1 ? std::min(paged_limit_, first_limit_) : paged_limit_;
     const std::size_t none = lines_.size();
     std::size_t r = 0;
     while (r < rows.size()) {
@@ -484,6 +499,9 @@ class Planner {
   // Where a following page's foot starts, the room its lines have above it
   // and the lowest its figure rows end.
   double foot_y_ = 0, room_ = 0, paged_limit_ = 0;
+  // The most the first page's lines and rows reach on a document that goes
+  // over pages.
+  double first_room_ = kInfinity, first_limit_ = kInfinity;
   // The lowest this page's figure rows end.
   double limit_ = 0;
   // This page's foot stands at its place on a page of a document that goes

@@ -59,6 +59,19 @@ TEST(PagePlan, OnOnePageAtItsPitchOrCloserElseOverPagesAtItsOwn) {
   }
 }
 
+// A last line set large keeps its whole height at any pitch: 55 lines at
+// 0.9 and a last one of 1624.9 twips end at 15,088.9 of the page's 15,119,
+// so they stand on one page, as close as that needs.
+TEST(PagePlan, ALastLineOfWholeHeightIsNotCountedAsPitched) {
+  PlanDocument doc = Lines(55, 0.94);
+  doc.lines.push_back({1624.9, false, true});
+  const PagePlan plan = platform::PlanPages(doc);
+  ASSERT_EQ(plan.pages.size(), 1u);
+  EXPECT_GE(plan.pitch, platform::kLeastLinePitch);
+  EXPECT_LT(plan.pitch, 0.91);
+  EXPECT_LE(LinesEnd(doc, plan, 0), kPage - 1 + 1e-6);
+}
+
 // The address block of the tool pages, one inch above the bottom: on every
 // page there, the lines ending a blank line of its size above it. The
 // thermo-compressor sheet's, no higher than eleven twelfths of the page: on
