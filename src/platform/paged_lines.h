@@ -74,10 +74,10 @@ struct PagedLines : PageLayout {
 // Prints the document on `device` (in twips, font name as the device has
 // it) and returns how it was set; a page break is a device NewPage. A block
 // of joined lines goes on to the next page whole when it is short (at most a
-// third of a page's room above its foot); a longer one starts where the page
-// stands and goes on over the break, at least two of its lines on each side
-// of it, so that no page holds only its heading and foot. The job is not
-// ended.
+// third of a page); a longer one starts where the page stands and goes on
+// over the break, at least two of its lines on each side of it, so that no
+// page holds only its heading and foot (platform::PlanPages keeps these
+// promises). The job is not ended.
 PagedLayout PrintPagedLines(PageDevice& device, const PagedLines& doc);
 
 }  // namespace platform

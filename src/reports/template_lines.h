@@ -35,7 +35,7 @@ inline constexpr int kRequestRuleEnd = kFieldEnd;
 // The share of their natural height the lines of a page of some sixty
 // template lines are set apart at, so that it stays on a letter page: 59
 // lines at the natural 12-point height run past its printable height.
-inline constexpr double kSheetPitch = 0.94;
+inline constexpr double kSheetPitch = platform::kSheetLinePitch;
 
 // A figure as FormatFixed writes it, without the blanks in front.
 inline std::string TrimmedFixed(double v, double spec) { return platform::Trim(platform::FormatFixed(v, spec)); }
