@@ -63,7 +63,10 @@ void TemplatePage::FigureRoom(std::size_t first, std::size_t last) {
   for (std::size_t n = first; n <= last && n < room_.size(); ++n) room_[n] = true;
 }
 
-void TemplatePage::Job(std::size_t n) { job_ = n; }
+void TemplatePage::Job(std::size_t n, std::size_t lines) {
+  job_ = n;
+  job_lines_ = std::clamp<std::size_t>(lines, 1, kMostJobLines);
+}
 
 void TemplatePage::Table(std::size_t first, std::size_t captions_last, std::size_t last) {
   tables_.push_back({first, captions_last, last});
@@ -123,7 +126,7 @@ PagedLines TemplatePage::Paged() const {
   out.foot.insert(out.foot.end(), foot.begin(), foot.end());
   if (job_ > 0 && job_ < foot_first && printed[job_]) {
     out.job_first = first[job_];
-    out.job_lines = std::min(end[job_] - first[job_], kMostJobLines);
+    out.job_lines = std::min(end[job_] - first[job_], job_lines_);
   }
   for (const TemplateTable& t : tables_) {
     if (t.first == 0 || t.last >= foot_first || t.first > t.captions_last || t.captions_last > t.last) continue;

@@ -85,10 +85,11 @@ class TemplatePage : public PageRules {
   // `foot_top_every_page`. Without it, a foot without a place (foot_top 0)
   // follows the lines of a one-page document.
   void FootAtTemplatePlace() { foot_at_template_place_ = true; }
-  // Line n names the job (the item line): a following page repeats it, with
-  // at most kMostJobLines - 1 of the lines it goes on in, under the heading
-  // where the heading repeated does not hold it.
-  void Job(std::size_t n);
+  // Line n names the job (the item line), and the first `lines` of it and
+  // the lines it goes on in hold the item: a following page repeats them, at
+  // most kMostJobLines, under the heading where the heading repeated does
+  // not hold them.
+  void Job(std::size_t n, std::size_t lines);
   // Lines `first` to `captions_last` name the columns of the table whose rows
   // run to line `last`: a following page its rows go on to repeats them.
   void Table(std::size_t first, std::size_t captions_last, std::size_t last);
@@ -119,6 +120,7 @@ class TemplatePage : public PageRules {
   std::size_t figure_title_ = 0;
   std::vector<bool> room_;  // line n is the figure's room
   std::size_t job_ = 0;     // the job's line; 0: none
+  std::size_t job_lines_ = 0;
   bool foot_at_template_place_ = false;
   struct TemplateTable {
     std::size_t first, captions_last, last;

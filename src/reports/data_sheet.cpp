@@ -407,7 +407,6 @@ void PageLayout(platform::TemplatePage& P) {
   P.Style(kFootBlank, kDataSheetLines, {10, false, std::string(11, ' ')});
   P.Foot(kFootBlank);
   P.Heading(kHeadingBlank, kTitleBlank);
-  P.Job(kItemLine);
   P.pitch = kSheetPitch;
 }
 

@@ -81,7 +81,10 @@ void PlaceHeadingTexts(platform::TemplatePage& P, const PricingCase& c, const Pr
   SetLineFields(P, kCustomerLine, {{in.CompanyName, 17, RoomBefore(17, 55)}, {c.Date, 61, RoomToRule(61)}});
   SetLineFields(P, kUserLine,
                 {{in.UserName, 17, RoomBefore(17, 55)}, {"Estimator: " + c.Engineer, 55, RoomToRule(55)}});
-  SetLineFields(P, kItemLine, {{c.Item, 17, RoomBefore(17, 55)}, {in.EGNumber, 59, RoomToRule(59)}});
+  const platform::LineField item = {c.Item, 17, RoomBefore(17, 55)};
+  // The item's lines name the job on every following page.
+  P.Job(kItemLine, FieldLines(P[kItemLine], item));
+  SetLineFields(P, kItemLine, {item, {in.EGNumber, 59, RoomToRule(59)}});
   SetLineFields(P, kDescriptionLine, {{c.Description, 17, description_room, -1, false, RoomToRule(17)}});
 }
 
@@ -281,7 +284,6 @@ platform::TemplatePage BreakdownPage(const PricingCase& c, const PricingInputs& 
   P.foot.assign(3, {" "});
   P.foot.push_back({"  CONFIDENTIAL - OXBRIN CORPORATION USE ONLY!", 20});
   P.Heading(kHeadingRule, kTitleBlank);
-  P.Job(kItemLine);
   P.pitch = 1.0;
   return P;
 }
@@ -448,7 +450,6 @@ platform::TemplatePage QuotationSheetPage(const PricingCase& c, const PricingInp
   P.lead.assign(4, {" "});
   P.Style(1, kQuotationSheetLines, kPricingLine);
   P.Heading(kHeadingRule, kTitleBlank);
-  P.Job(kItemLine);
   P.pitch = kSheetPitch;
   return P;
 }
@@ -524,7 +525,9 @@ platform::TemplatePage CoverFaxPage(const PricingCase& c, const PricingInputs& i
   // its own.
   SetLineFields(P, kToLine, {{agent, 11, RoomBefore(11, 45)}, {in.EGNumber, 54, RoomToRule(54)}});
   SetLineFields(P, kFaxLine, {{in.CompanyName, 54, RoomToRule(54)}});
-  SetLineFields(P, kFromLine, {{c.FaxSenderName, 11, RoomBefore(11, 45)}, {c.Item, 54, RoomToRule(54)}});
+  const platform::LineField item = {c.Item, 54, RoomToRule(54)};
+  P.Job(kFromLine, FieldLines(P[kFromLine], item));
+  SetLineFields(P, kFromLine, {{c.FaxSenderName, 11, RoomBefore(11, 45)}, item});
 
   // The blocks: the two paragraphs and the signature.
   P.KeepTogether(kFirstParagraph, kFirstParagraphEnd);
@@ -543,7 +546,6 @@ platform::TemplatePage CoverFaxPage(const PricingCase& c, const PricingInputs& i
   P.Style(1, kCoverFaxLines, kPricingLine);
   P.Style(kFaxTitleLine, kFaxTitleLine, {24, true, "   ", true});
   P.Heading(kFaxTitleBlank, kFaxTitleLine);
-  P.Job(kFromLine);
   P.pitch = 1.0;
   return P;
 }

@@ -387,7 +387,6 @@ platform::TemplatePage BuildQuotationRequestPage(const QuotationCase& c) {
   L.Style(kCompanyLine, kSenderRule, {12, false, "   "});
   L.Style(kSenderRule + 1, kRequestLines, {10, false, std::string(11, ' ')});
   L.Heading(kAddresseeGap, kTitleLine);
-  L.Job(kItemLine);
   L.pitch = kSheetPitch;
   return L;
 }

@@ -237,14 +237,21 @@ void SetLineFields(platform::TemplatePage& page, std::size_t n, const std::vecto
   page.Set(n, lines);
 }
 
+std::size_t FieldLines(const std::string& line, const platform::LineField& field) {
+  std::vector<std::string> lines = {line};
+  platform::PlaceLineFields(lines, 0, {field});
+  return lines.size();
+}
+
 void PlaceSheetHeadingTexts(platform::TemplatePage& page, const HeadingTexts& texts, int rule_end) {
   const int right = rule_end - kHeadingValueColumn + 1;
   // Nothing stands beside the lines a text from column 17 goes on in: they
   // run to the rule.
   const int below = rule_end - kHeadingTextColumn + 1;
-  SetLineFields(page, 6,
-                {{texts.item, kHeadingTextColumn, RoomBefore(kHeadingLabelColumn), -1, false, below},
-                 {texts.date, kHeadingValueColumn, right}});
+  const platform::LineField item = {texts.item, kHeadingTextColumn, RoomBefore(kHeadingLabelColumn), -1, false, below};
+  // The item's lines name the job on every following page.
+  page.Job(6, FieldLines(page[6], item));
+  SetLineFields(page, 6, {item, {texts.date, kHeadingValueColumn, right}});
   SetLineFields(page, 7, {{texts.engineer, kHeadingValueColumn, right}});
   const int file_label = PlaceFileField(page[8], texts.file_title, rule_end);
   SetLineFields(page, 8, {{texts.description, kHeadingTextColumn, RoomBefore(file_label), -1, false, below}});
@@ -253,9 +260,10 @@ void PlaceSheetHeadingTexts(platform::TemplatePage& page, const HeadingTexts& te
 void PlaceRequestHeadingTexts(platform::TemplatePage& page, const HeadingTexts& texts, int rule_end) {
   // The item's lines keep clear of the engineer's beside them; the
   // description's run to the rule below its first.
-  SetLineFields(page, 14,
-                {{texts.item, kHeadingTextColumn, RoomBefore(kHeadingLabelColumn)},
-                 {texts.engineer, kHeadingValueColumn, rule_end - kHeadingValueColumn + 1}});
+  const platform::LineField item = {texts.item, kHeadingTextColumn, RoomBefore(kHeadingLabelColumn)};
+  // The item's lines name the job on every following page.
+  page.Job(14, FieldLines(page[14], item));
+  SetLineFields(page, 14, {item, {texts.engineer, kHeadingValueColumn, rule_end - kHeadingValueColumn + 1}});
   const int file_label = PlaceFileField(page[15], texts.file_title, rule_end);
   SetLineFields(page, 15,
                 {{texts.description, kHeadingTextColumn, RoomBefore(file_label), -1, false,

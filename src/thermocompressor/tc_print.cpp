@@ -233,7 +233,6 @@ platform::TemplatePage SpecSheetPage(const TCPrintCase& c) {
   L.FigureRoom(kDrawingRoom, kDrawingRoom + kTCSheetDrawingRoomLines - 1);
   L.FigureTitle(kDrawingTitleBlank);
   L.Heading(kSheetHeadingRule, kSheetTitleBlank);
-  L.Job(kSheetItemLine);
   L.foot = Foot(c.AddressBlock);
   // The address block under the drawing's room on every one-page sheet, at
   // the bottom of every page of a longer one.
@@ -306,7 +305,6 @@ platform::TemplatePage QuotationRequestPage(const TCPrintCase& c) {
   L.Style(1, kTCRequestLines, {12, false, "   "});
   RoomLines(L, kRequestBlankLines, kTCRequestBlankLines);
   L.Heading(kAddresseeGap, kRequestTitleBlank);
-  L.Job(kRequestItemLine);
   L.foot = Foot(c.AddressBlock);
   // At the sheets' pitch: the lines and the foot's at their natural height
   // run about half an inch past the printable height of a letter page.

@@ -698,9 +698,9 @@ TEST_F(TCPrint, ALongCaseGoesOnToASecondPageWithTheHeadingAndTheFoot) {
     const char* what;
     const KeptPages& printed;
     std::size_t heading;  // the heading's texts a second page repeats
-    std::size_t job;      // and the item line's: all of them, or the first three
+    std::size_t job;      // and the item's lines
   };
-  for (const Case& k : {Case{"sheet", sheet_, 4, 2}, Case{"request", request_, 7, 3}}) {
+  for (const Case& k : {Case{"sheet", sheet_, 4, 2}, Case{"request", request_, 7, 2}}) {
     SCOPED_TRACE(k.what);
     ASSERT_EQ(k.printed.pages.size(), 2u);
     const auto& first = k.printed.pages[0].texts;
@@ -710,8 +710,8 @@ TEST_F(TCPrint, ALongCaseGoesOnToASecondPageWithTheHeadingAndTheFoot) {
       EXPECT_EQ(second[i].text, first[i].text) << i;
       EXPECT_EQ(second[i].y, first[i].y) << i;
     }
-    // Then the item line and the lines it goes on in (on the request, where
-    // the engineer's go on too, the first three): every page names the job.
+    // Then the item line and the line the item goes on in: every page names
+    // the job.
     const auto item = std::find_if(first.begin(), first.end(),
                                    [](const auto& t) { return t.text.find("Item:") != std::string::npos; });
     ASSERT_NE(item, first.end());
