@@ -328,6 +328,7 @@ class Planner {
       repeat_.clear();
       for (std::size_t k = 0; k < prefix; ++k) repeat_.push_back(k);
       for (std::size_t k = std::max(doc_.job_first, prefix); k < to; ++k) repeat_.push_back(k);
+      job_repeated_ = repeat_.size() > prefix;
     };
     const std::size_t whole = std::min(doc_.heading, n);
     if (extent(whole, job_end) <= third) return set(whole, job_end);
@@ -397,6 +398,9 @@ class Planner {
     ink_ = 0;
     y_ = 0;
     for (std::size_t r : repeat_) y_ = Place(r, y_);
+    // The job's lines, taken from their place, with a blank line's room under
+    // them.
+    if (job_repeated_) y_ += Advance(lines_[repeat_.back()], pitch_);
     for (const PlanTable& t : doc_.tables) {
       if (t.captions == 0 || next < t.first + t.captions || next >= t.end) continue;
       for (std::size_t k = t.first; k < t.first + t.captions; ++k) y_ = Place(k, y_);
@@ -494,8 +498,10 @@ class Planner {
   double y_ = 0;
   // The bottom of the last printed line that is not blank on this page.
   double ink_ = 0;
-  // The lines a following page repeats.
+  // The lines a following page repeats, and whether they end with the job's
+  // lines (from outside the heading repeated).
   std::vector<std::size_t> repeat_;
+  bool job_repeated_ = false;
   // Where a following page's foot starts, the room its lines have above it
   // and the lowest its figure rows end.
   double foot_y_ = 0, room_ = 0, paged_limit_ = 0;

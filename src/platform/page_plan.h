@@ -31,8 +31,9 @@
 // - Every following page names the job: it starts with the heading (whole
 //   where it takes at most a third of the page's room above the foot, else
 //   its short form cut to that third), then the job's lines where the heading
-//   repeated does not hold them, then the captions of a table whose rows it
-//   continues. No page holds only that repeat, and no page is empty.
+//   repeated does not hold them and a blank line's room under them, then the
+//   captions of a table whose rows it continues. No page holds only that
+//   repeat, and no page is empty.
 // - Blocks: a block of joined lines that takes at most a third of the page
 //   goes on to the next page whole; a longer one starts where the page stands
 //   and is broken with at least two of its lines on each side of the break

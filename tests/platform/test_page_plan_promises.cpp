@@ -129,7 +129,14 @@ std::string Faults(const PlanDocument& doc, const PagePlan& plan) {
       if (k > 0 && at.y < last_y - kTolerance) out << where.str() << "line " << at.line << " above the one before\n";
       if (k > 0 && last < n) {
         const double step = at.y - last_y;
-        if (std::abs(step - Advance(doc.lines[last], plan.pitch)) > kTolerance)
+        // A blank line's room under the job's lines where a following page
+        // repeats them from outside its heading.
+        const std::size_t prev = page.lines[k - 1].line;
+        const bool prev_job = k - 1 < page.repeats && prev >= doc.job_first && prev < doc.job_first + doc.job_lines;
+        const bool next_job = k < page.repeats && at.line == prev + 1 && at.line < doc.job_first + doc.job_lines;
+        const bool job = prev_job && k <= page.repeats && !next_job;
+        const double want = Advance(doc.lines[last], plan.pitch) * (job ? 2 : 1);
+        if (std::abs(step - want) > kTolerance && !(job && std::abs(step - want / 2) <= kTolerance))
           out << where.str() << "line " << at.line << " " << step << " under the one before\n";
       }
       last_y = at.y;
