@@ -275,6 +275,8 @@ platform::TemplatePage BreakdownPage(const PricingCase& c, const PricingInputs& 
   P.KeepTogether(kBreakdownTitle, kStage1Line);
   for (std::size_t first : {kSlotFirstLine[3], kSlotFirstLine[2], kSlotFirstLine[1]}) P.KeepTogether(first, first + 2);
   P.KeepTogether(kTotalsLine, kNoteLine);
+  // A following page the table goes on to repeats its column captions.
+  P.Table(kColumnsLine, kColumnsLine, kNoteLine);
   // Five blank lines, the lines behind three blanks, then the foot: three
   // blank lines and the confidentiality line at 20 point. A following page
   // repeats the heading down to the rule under the heading box, or to the

@@ -361,6 +361,9 @@ void KeepBlocksTogether(platform::TemplatePage& L) {
   L.KeepTogether(kPleaseLine, kDescriptionLine);
   L.KeepTogether(kMainInputTitle, kOptimizeLine);
   L.KeepTogether(kLoadInputTitle, kNonCondensibleLine);
+  // The input tables, should one go on over a page, with their captions.
+  L.Table(kMainInputTitle, kUnitsLine, kOptimizeLine);
+  L.Table(kLoadInputTitle, kLoadColumnsLine, kNonCondensibleLine);
   L.KeepTogether(kDesignRequirementsTitle, kDesignTempLine);
   L.KeepTogether(kMaterialsTitle, kCondenserCodeLine);
   L.KeepTogether(kResultsTitle, kAnnualCostLine);

@@ -321,6 +321,34 @@ TEST_P(PageFloor, LinesKeepTheirHeightEveryWordOnceOnThePaper) {
   }
 }
 
+// Every following page names the job: under its company line and title it
+// repeats the item line (the registration request names no job). A loose
+// page can be matched to its case.
+TEST_P(PageFloor, EveryFollowingPageNamesTheJob) {
+  const Row& row = GetParam();
+  test_support::RecordedPrints prints;
+  const platform::RecordingDevice device = row.print(prints, row.typed);
+  ASSERT_FALSE(device.pages.empty());
+  if (row.name.starts_with("registration")) return;
+  std::string item;
+  for (const auto& page : device.pages)
+    for (const auto& t : page.texts)
+      if (item.empty() && (t.text.find("Item:") != std::string::npos || t.text.find("ITEM:") != std::string::npos))
+        item = t.text;
+  ASSERT_FALSE(item.empty());
+  const std::vector<test_support::PageBody> bodies = test_support::PageBodies(device);
+  for (std::size_t p = 1; p < device.pages.size(); ++p) {
+    const auto& texts = device.pages[p].texts;
+    const auto repeat_end = texts.begin() + static_cast<std::ptrdiff_t>(bodies[p].begin);
+    EXPECT_NE(std::find_if(texts.begin(), repeat_end, [&](const auto& t) { return t.text == item; }), repeat_end)
+        << "page " << p + 1;
+    // Kept short: the company line, the title, the item's lines and a few
+    // more (the addressee's, on a request).
+    EXPECT_LE(std::count_if(texts.begin(), repeat_end, [](const auto& t) { return !platform::Trim(t.text).empty(); }), 8)
+        << "page " << p + 1;
+  }
+}
+
 // The first page carries the start of the texts typed into the document,
 // and no page is left emptier than a short block moved whole leaves it:
 // each holds lines of its own between its heading and its foot, and each
