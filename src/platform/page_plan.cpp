@@ -164,14 +164,9 @@ class Planner {
       pitch = std::min(pitch, ink.PitchWithin(doc_.page - 1));
     } else {
       // Every line, and the foot that follows them, on the paper.
-      Span all = ExtentSpan(lines, 0, lines.size());
-      if (!doc_.foot.empty()) {
-        const Span foot = ExtentSpan(doc_.foot, 0, doc_.foot.size());
-        all = AdvanceSpan(lines, 0, lines.size());
-        all.fixed += foot.fixed;
-        all.pitched += foot.pitched;
-      }
-      pitch = std::min(pitch, all.PitchWithin(doc_.page - 1));
+      const Span lines_span = doc_.foot.empty() ? ExtentSpan(lines, 0, lines.size()) : AdvanceSpan(lines, 0, lines.size());
+      const Span foot = ExtentSpan(doc_.foot, 0, doc_.foot.size());
+      pitch = std::min(pitch, Span{lines_span.fixed + foot.fixed, lines_span.pitched + foot.pitched}.PitchWithin(doc_.page - 1));
     }
     if (HasFigure()) {
       // The first row at its place or lower under the lines. A figure with a

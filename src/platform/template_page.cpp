@@ -161,7 +161,7 @@ PagedLayout PrintPage(PageDevice& device, const TemplatePage& page) {
     const FontSpec kept = device.Font();
     const double pitch = std::max(page.pitch, kLeastLinePitch);
     double y = 0, ink = 0;
-    bool in_foot = false, foot_placed = false;
+    bool foot_placed = false;
     auto at = [&](const std::string& text, double points, bool bold, bool whole_height, bool foot_line) {
       device.SetFont(kept.name, points, bold);
       const double h = device.TextHeight();
@@ -177,9 +177,8 @@ PagedLayout PrintPage(PageDevice& device, const TemplatePage& page) {
     const std::size_t foot_first = page.foot_ > 0 ? page.foot_ : page.line_.size();
     for (std::size_t n = 1; n < page.line_.size() && !foot_placed; ++n) {
       if (page.unprinted_[n] && !page.room_[n]) continue;
-      in_foot = n >= foot_first;
       const LineStyle& s = page.style_[n];
-      at(page.room_[n] ? std::string() : page.line_[n], s.points, s.bold, s.whole_height, in_foot);
+      at(page.room_[n] ? std::string() : page.line_[n], s.points, s.bold, s.whole_height, n >= foot_first);
     }
     for (std::size_t k = 0; k < page.foot.size() && !foot_placed; ++k)
       at(page.foot[k].text, page.foot[k].points, page.foot[k].bold, page.foot[k].whole_height, true);
@@ -196,8 +195,6 @@ PagedLayout PrintPage(PageDevice& device, const TemplatePage& page) {
       }
       device.SetFont(kept.name, kept.size, kept.bold);
       doc.foot_top = std::min(doc.foot_top, device.ScaleHeight() - 1 - printed_foot);
-    } else if (place_foot) {
-      doc.foot_top = 0;
     }
     if (title_room) doc.figure.gap = std::max(doc.figure.gap, doc.figure.rows.front().top - ink);
   }
