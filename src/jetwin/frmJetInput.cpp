@@ -181,20 +181,6 @@ void frmJetInput::FormActivate() {
   FocusDescribedBox();
 }
 
-void frmJetInput::FocusDescribedBox() {
-  const QWidget* page = SStabInput->currentWidget();
-  if (!page) return;
-  auto usable = [this, page](const QWidget* w) {
-    return w && qobject_cast<const QLineEdit*>(w) && page->isAncestorOf(w) && w->isEnabled() &&
-           w->isVisibleTo(this);
-  };
-  if (usable(focusWidget())) return;
-  if (usable(described_box_))
-    described_box_->setFocus(Qt::OtherFocusReason);
-  else
-    SStabInput_GotFocus();
-}
-
 void frmJetInput::FormCloseRequest() {
   if (!CheckToStoreJetFile(doc_, JetWindow::Input, dialog_, platform::Sink())) return;
   shell::ReturnToMainWindow(this);
@@ -331,8 +317,7 @@ void frmJetInput::txtNCMWMessages() { SetHelp(txtboxNCInputDescription, jetui::k
 void frmJetInput::txtNCpphMessages() { SetHelp(txtboxNCInputDescription, jetui::kNCpphHelp); }
 void frmJetInput::txtDesignMessages() { SetHelp(txtboxMaterialInputDescription, jetui::kDesignHelp); }
 
-void frmJetInput::BoxGotFocus(QLineEdit* box, BoxId id) {
-  described_box_ = box;
+void frmJetInput::BoxGotFocus(QLineEdit*, BoxId id) {
   switch (KindOf(id)) {
     case Box::Input:
     case Box::InputA: txtInputMessages(id.index); break;

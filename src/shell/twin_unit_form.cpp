@@ -204,7 +204,11 @@ bool TwinUnitForm::IsNumber(const std::string& text) {
 
 InputFormWindow::InputFormWindow(Placement placement)
     : CaseFileWindow(placement),
-      form_(this, {.got_focus = [this](QLineEdit* box, BoxId id) { BoxGotFocus(box, id); },
+      form_(this, {.got_focus =
+                       [this](QLineEdit* box, BoxId id) {
+                         described_box_ = box;
+                         BoxGotFocus(box, id);
+                       },
                    .left = [this](QLineEdit* box, BoxId id) { BoxLostFocus(box, id); },
                    .changed = [this](BoxId id, const QString& text) { BoxChanged(id, text); }}) {}
 
@@ -237,6 +241,20 @@ void InputFormWindow::ShowPage(int index) {
 void InputFormWindow::StartNewCase(QLineEdit* first) {
   ShowPage(0);
   first->setFocus(Qt::OtherFocusReason);
+}
+
+void InputFormWindow::FocusDescribedBox() {
+  const QWidget* page = SStabInput->currentWidget();
+  if (!page) return;
+  auto usable = [this, page](const QWidget* w) {
+    return w && qobject_cast<const QLineEdit*>(w) && page->isAncestorOf(w) && w->isEnabled() &&
+           w->isVisibleTo(this);
+  };
+  if (usable(focusWidget())) return;
+  if (usable(described_box_))
+    described_box_->setFocus(Qt::OtherFocusReason);
+  else
+    SStabInput_GotFocus();
 }
 
 void InputFormWindow::TabStripGotFocus(Qt::FocusReason reason) {

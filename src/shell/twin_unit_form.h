@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -208,6 +209,11 @@ class InputFormWindow : public CaseFileWindow {
   void SelectPageQuietly(int index);
   // After New: the first page, the focus in `first`.
   void StartNewCase(QLineEdit* first);
+  // As the window opens (back from its results, or anew): the keys go to
+  // a box at once. The focus goes to the box the help box describes (the
+  // box that last had the focus) when it is on the page shown, else to the
+  // first box of the page; nothing when a box of the page has it already.
+  void FocusDescribedBox();
   // The Help command: as if F1 were pressed on the field in use.
   void mnuHelp_Click();
   virtual void mnuDesignSystem_Click() = 0;
@@ -225,6 +231,9 @@ class InputFormWindow : public CaseFileWindow {
   void AddDesignAndHelpItems(const char* caption);
 
   TwinUnitForm form_;
+
+ private:
+  QPointer<QLineEdit> described_box_;  // the box whose paragraph the help box shows
 };
 
 }  // namespace shell

@@ -16,6 +16,7 @@
 #include <QTextBrowser>
 #include <functional>
 
+#include "../common/focus_mark.h"
 #include "../common/udv_fixture.h"
 #include "frmJetInput_fixture.h"
 #include "jetui/jet_files.h"
@@ -634,19 +635,21 @@ TEST_F(InputWindow, EnterAndTheArrowKeysWalkDownTheEnabledColumn) {
 }
 
 // The keys go round each page both ways: Shift+Tab and Up from the page's
-// first box go to its last field (its help box), as Tab from there comes
-// round to the first box.
+// first box go to its last field, which shows the focus, as Tab from there
+// comes round to the first box. The help box, which only shows the help,
+// is no stop of the keys.
 TEST_F(InputWindow, ShiftTabFromTheFirstBoxGoesRoundToTheLastField) {
   struct Row {
     int page;
     QLineEdit* first;
-    QPlainTextEdit* last;
+    QWidget* last;
+    QPlainTextEdit* help;
   };
   const Row rows[] = {
-      {0, w_->txtInput[0], w_->txtboxMainInputDescription},
-      {1, w_->txtCpph[0], w_->txtboxCondensibleInputDescription},
-      {2, w_->txtNCpph[0], w_->txtboxNCInputDescription},
-      {3, w_->txtHeadingInput[0], w_->txtboxMaterialInputDescription},
+      {0, w_->txtInput[0], w_->OptionOptimize[0], w_->txtboxMainInputDescription},
+      {1, w_->txtCpph[0], w_->GridUDV, w_->txtboxCondensibleInputDescription},
+      {2, w_->txtNCpph[0], w_->txtNCMW[9], w_->txtboxNCInputDescription},
+      {3, w_->txtHeadingInput[0], w_->cmboReturnHead, w_->txtboxMaterialInputDescription},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.page);
@@ -655,6 +658,10 @@ TEST_F(InputWindow, ShiftTabFromTheFirstBoxGoesRoundToTheLastField) {
     ASSERT_EQ(Focus(), r.first);
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(Focus(), r.last);
+    // The box of page 2 is green, as a box with the focus always is.
+    if (r.page != 2) {
+      EXPECT_TRUE(test_support::FocusShown(r.last));
+    }
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), r.first);
     Press(Qt::Key_Up);
@@ -662,6 +669,7 @@ TEST_F(InputWindow, ShiftTabFromTheFirstBoxGoesRoundToTheLastField) {
     Press(Qt::Key_Down);
     EXPECT_EQ(Focus(), r.first);
     EXPECT_EQ(w_->SStabInput->currentIndex(), r.page);
+    EXPECT_FALSE(r.help->focusPolicy() & Qt::TabFocus);
   }
   EXPECT_EQ(Doc().JetFileChanged, 0);
 }
@@ -719,8 +727,8 @@ TEST_F(InputWindow, TheOptionsAreChosenByTheKeysAlone) {
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), *it) << (*it)->objectName().toStdString();
   }
-  // Down goes on round the page to the first box typed in, a metric one.
-  Press(Qt::Key_Down);
+  // Down goes on round the page to the first box typed in, a metric one
+  // (past the help box, which is no field).
   Press(Qt::Key_Down);
   EXPECT_EQ(Focus(), w_->txtInputA[0]);
   // What the keys chose is the case's.
