@@ -360,7 +360,7 @@ TEST_F(CalculatorWindowTest, GasWindowCloseBoxKeepsTheWindowAndItsValues) {
   shell::MainForm main;
   main.SetButtonTarget(shell::MainForm::kGasFlowButton, GasFlowButton());
   Open(&main);
-  ASSERT_EQ(main.cmdMain[7]->text(), "Gas Volume && Mass");
+  ASSERT_EQ(main.cmdMain[7]->text(), "&Gas Volume && Mass");
   main.cmdMain[7]->click();
   Pump();
   auto* w = qobject_cast<GasMassVol*>(main.ButtonWindow(7));
