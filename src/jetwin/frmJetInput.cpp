@@ -157,7 +157,7 @@ void frmJetInput::ResetControlStates() {
   form_.updating = true;
   txtSearch->clear();
   form_.updating = false;
-  lblSrchMessage->clear();
+  search_->ClearMessage();
   Grid1->SetTopRow(1);
   Grid1->clearSelection();
   SelectPageQuietly(0);
@@ -580,6 +580,8 @@ void frmJetInput::SStabInput_GotFocus() {
       Grid1->SetCurrentCell(0, 0);
       Grid1->SetTopRow(1);
       Grid1->SetSelection(1, 0, 1, 2);
+      // The search starts again from the top: what it said before is gone.
+      search_->ClearMessage();
       break;
     case 2:
       EnableColumn(txtNCpph, txtNCpphA, [this](std::size_t r) { return LoadRefused(LoadField::Gas, r); });
@@ -663,7 +665,7 @@ void frmJetInput::Image2_Click() { Search(true); }
 
 void frmJetInput::Search(bool forward) {
   // The found row becomes the grid's first visible row.
-  shell::SearchVaporGrid(*Grid1, forward ? *Image2 : *Image1, *lblSrchMessage, txtSearch->text(),
+  shell::SearchVaporGrid(*Grid1, forward ? *Image2 : *Image1, *search_, txtSearch->text(),
                          {.last_row = properties::PsatCount}, forward, searching_);
 }
 

@@ -27,6 +27,7 @@
 
 namespace shell {
 class CellGrid;
+class VaporSearchControls;
 }
 
 namespace jetwin {
@@ -258,7 +259,8 @@ class frmJetInput : public shell::InputFormWindow {
   JetFileDialog dialog_;
   std::function<void()> design_system_;
   std::function<void()> activation_hook_;
-  bool searching_ = false;       // a search (with its pause) is running
+  shell::VaporSearchControls* search_ = nullptr;
+  bool searching_ = false;       // a search is running
   bool needs_creation_ = false;  // closed by its close box: created afresh at the next opening
   bool lists_connected_ = false;
 };
