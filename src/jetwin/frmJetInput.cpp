@@ -404,13 +404,16 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
         if (kind == Box::NCMW) MarkLoadBox(box, LoadField::GasMW, i);
       }
       return;
-    case Box::CID:
-      if (!txtCID_LostFocus(doc_.JetInput, i, platform::Sink())) {
-        form_.FocusBack(box);
+    case Box::CID: {
+      // Held until it names a vapor; why, once for each ID typed.
+      platform::RecordingSink why;
+      if (!txtCID_LostFocus(doc_.JetInput, i, why)) {
+        form_.HoldWithReason(box, why.messages.empty() ? std::string() : why.messages.front().text);
       } else {
         shell::SetBackColour(box, kLeftColour);
       }
       return;
+    }
     case Box::Cpph:
     case Box::CpphA:
     case Box::NCpph:
@@ -432,9 +435,11 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
     case Box::Design:
     case Box::DesignA: {
       // A value outside the range the pages print takes the focus back with
-      // its range line, as one that is not a number does without a word.
-      if (!jetui::DesignBoxLostFocus(doc_.JetInput, i, kind == Box::DesignA, platform::Sink())) {
-        form_.FocusBack(box);
+      // its range line (once for each value typed), as one that is not a
+      // number does without a word.
+      platform::RecordingSink why;
+      if (!jetui::DesignBoxLostFocus(doc_.JetInput, i, kind == Box::DesignA, why)) {
+        form_.HoldWithReason(box, why.messages.empty() ? std::string() : why.messages.front().text);
         return;
       }
       shell::SetBackColour(box, kLeftColour);

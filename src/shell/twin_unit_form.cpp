@@ -90,7 +90,9 @@ bool TwinUnitForm::FilterFocus(QObject* watched, QEvent* event) {
     if (!plain && box->palette().color(QPalette::Active, QPalette::Base) == PaletteColour(kFocusColour))
       SetBackColour(box, kLeftColour);
   } else if (type == QEvent::FocusOut && reason != Qt::PopupFocusReason) {
-    if (!quiet_) {
+    // A window going off the screen (left by Exit, New or Open, whatever
+    // its boxes hold) is no leaving of a box.
+    if (!quiet_ && window_->isVisible()) {
       if (handlers_.left) handlers_.left(box, id);
     } else if (!plain) {
       SetBackColour(box, kLeftColour);
@@ -151,7 +153,7 @@ void TwinUnitForm::Quietly(const std::function<void()>& move) {
   quiet_ = was;
 }
 
-void TwinUnitForm::Refuse(QLineEdit* box, const std::string& why) {
+void TwinUnitForm::TellOnce(QLineEdit* box, const std::string& why) {
   auto said = said_.constFind(box);
   const bool told = said != said_.cend() && (said->told_otherwise || said->why == why);
   if (why.empty()) {
@@ -160,8 +162,17 @@ void TwinUnitForm::Refuse(QLineEdit* box, const std::string& why) {
     said_.insert(box, Said{why, false});
     platform::ShowMessage(why);
   }
+}
+
+void TwinUnitForm::Refuse(QLineEdit* box, const std::string& why) {
+  TellOnce(box, why);
   SetBackColour(box, kRejectedColour);
   platform::Beep();
+}
+
+void TwinUnitForm::HoldWithReason(QLineEdit* box, const std::string& why) {
+  TellOnce(box, why);
+  FocusBack(box);
 }
 
 void TwinUnitForm::Explained(QLineEdit* box) { said_.insert(box, Said{{}, true}); }

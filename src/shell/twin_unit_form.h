@@ -93,6 +93,10 @@ class TwinUnitForm {
   // that reason: not again when the box is left as it stands, nor where
   // Explained says the user was told. An empty `why` shows nothing.
   void Refuse(QLineEdit* box, const std::string& why);
+  // A value the box holds the focus for until it passes (FocusBack): `why`
+  // is shown once for the text the box holds and that reason, not at every
+  // attempt to leave the box; a value typed anew is explained anew.
+  void HoldWithReason(QLineEdit* box, const std::string& why);
   // The user was told why the box's present text is refused (a refused
   // design command named it): leaving it as it stands says nothing more.
   void Explained(QLineEdit* box);
@@ -173,6 +177,8 @@ class TwinUnitForm {
     bool told_otherwise = false;
   };
   QHash<const QObject*, Said> said_;
+  // Shows `why` unless the box said it (or was explained) for its text.
+  void TellOnce(QLineEdit* box, const std::string& why);
   bool quiet_ = false;  // the window moves the focus itself: no leave checks
 };
 

@@ -540,6 +540,51 @@ TEST_F(InputWindow, LeavingADesignBoxConvertsItIntoItsTwinWhateverTheUnits) {
   EXPECT_EQ(Focus(), w_->txtDesignA[3]);
 }
 
+// A box that holds the focus until its value passes says why once for each
+// value typed, not at every attempt to leave it; and leaving the window
+// without saving (File, Exit, No) is never held up by it.
+TEST_F(InputWindow, ARefusedBoxSaysWhyOncePerValueAndNeverHoldsUpLeavingWithoutSaving) {
+  struct Row {
+    const char* what;
+    int page;
+    QLineEdit* box;
+    const char* first;
+    const char* second;
+  };
+  const Row rows[] = {
+      {"shell side design pressure", 3, w_->txtDesign[2], "5000", "4000"},
+      {"vapor ID", 1, w_->txtCID[2], "99999", "88888"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    w_->ShowPage(r.page);
+    sink_.messages.clear();
+    Type(r.box, r.first);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), r.box);
+    EXPECT_EQ(sink_.messages.size(), 1u) << Messages();
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Down}) {
+      Press(key);
+      EXPECT_EQ(Focus(), r.box);
+    }
+    EXPECT_EQ(sink_.messages.size(), 1u) << Messages();
+    Type(r.box, r.second);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), r.box);
+    EXPECT_EQ(sink_.messages.size(), 2u) << Messages();
+  }
+  // File, Exit, No: the window goes, with nothing more said.
+  ASSERT_EQ(Focus(), w_->txtCID[2]);
+  sink_.messages.clear();
+  sink_.answers = {Answer::No};
+  w_->mnuExit->trigger();
+  Pump();
+  EXPECT_FALSE(w_->isVisible());
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  EXPECT_EQ(sink_.messages[0].text, "Save file?");
+  EXPECT_EQ(Doc().JetInput.txtCID(2), "");
+}
+
 // ---------------------------------------------------------------------------
 // Help paragraphs
 
