@@ -247,9 +247,10 @@ void GasMassVol::cmdCalculate_Click() {
   const std::optional<GasFlowRefusal> refusal = RefuseGasFlow(r);
   ShowRecord(r);
   if (!refusal) return;
-  platform::ShowMessage(refusal->message);
-  // The user mends the value where the message points.
+  // The user mends the value where the message points: the box has the
+  // focus before the message shows, and again once it is closed.
   shell::GiveKeyboardFocus(TypedBox(refusal->named), Qt::OtherFocusReason);
+  platform::ShowMessage(refusal->message);
 }
 
 void GasMassVol::cmdExit_Click() {
