@@ -147,6 +147,10 @@ void GasMassVol::BuildControls() {
   for (auto* b : txtTemperature) check(b, BoxRange::kAny);
   for (auto* b : txtMassFlow) check(b, BoxRange::kAboveZero);
   for (auto* b : txtVolFlow) check(b, BoxRange::kAboveZero);
+  // A value typed anew: the results of the values before are no longer
+  // what the boxes give.
+  for (QLineEdit* box : findChildren<QLineEdit*>())
+    connect(box, &QLineEdit::textEdited, this, [this] { ClearResults(); });
   auto* grid = new QGridLayout(this);
   grid->addWidget(Label1, 0, 0, 1, 2);
   grid->addWidget(frameMolecularWeight, 1, 0);
@@ -218,13 +222,35 @@ void GasMassVol::ClearInputs() {
   ShowRecord(r);
 }
 
+void GasMassVol::ClearResults() {
+  GasFlowRecord r = Record();
+  calculators::ClearResults(r);
+  ShowRecord(r);
+}
+
+QLineEdit* GasMassVol::TypedBox(GasQuantity q) const {
+  const GasFlowRecord r = Record();
+  switch (q) {
+    case GasQuantity::kMolecularWeight: return txtMW;
+    case GasQuantity::kPressure: return txtPressure[static_cast<std::size_t>(r.OptionPressure)];
+    case GasQuantity::kTemperature: return txtTemperature[static_cast<std::size_t>(r.OptionTemperature)];
+    case GasQuantity::kFlow: break;
+  }
+  return r.OptionMassVolume == kEnterMassFlow ? txtMassFlow[static_cast<std::size_t>(r.OptionMassFlow)]
+                                              : txtVolFlow[static_cast<std::size_t>(r.OptionVolFlow)];
+}
+
 void GasMassVol::cmdCalculate_Click() {
   GasFlowRecord r = Record();
   // A refusal has emptied the results: the boxes show that before its
   // message does, so no earlier result stands beside it.
-  const std::string refusal = GasFlowRefusal(r);
+  const std::optional<GasFlowRefusal> refusal = RefuseGasFlow(r);
   ShowRecord(r);
-  if (!refusal.empty()) platform::ShowMessage(refusal);
+  if (!refusal) return;
+  // The user mends the value where the message points: the box has the
+  // focus before the message shows, and again once it is closed.
+  shell::GiveKeyboardFocus(TypedBox(refusal->named), Qt::OtherFocusReason);
+  platform::ShowMessage(refusal->message);
 }
 
 void GasMassVol::cmdExit_Click() {

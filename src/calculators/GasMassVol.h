@@ -59,6 +59,10 @@ class GasMassVol : public shell::KWindow {
 
  private:
   void BuildControls();
+  // Empties every box that holds a result (ClearResults of the record).
+  void ClearResults();
+  // The box the value of `q` is typed in, as the units and mode stand.
+  QLineEdit* TypedBox(GasQuantity q) const;
 };
 
 // What the main window's "Gas Volume && Mass" button opens: this window.

@@ -132,9 +132,6 @@ void GasMassVolCalcs(GasFlowRecord& r) {
 
 namespace {
 
-// The typed values a refusal names.
-enum class GasQuantity { kMolecularWeight, kPressure, kTemperature, kFlow };
-
 // The smallest figure each pressure box takes: the smallest its two (bar A
 // four) decimals show, and no less than kGasMinPressureMmHg, the smallest
 // the mmHgA box that the later steps read back shows. A gauge figure shows
@@ -380,21 +377,21 @@ void ClearInputs(GasFlowRecord& r) {
 }
 
 bool GasFlowCalculate(GasFlowRecord& r, platform::MessageSink& sink) {
-  const std::string refusal = GasFlowRefusal(r);
-  if (!refusal.empty()) sink.Show(refusal, platform::Buttons::OK, platform::kAppTitle);
-  return refusal.empty();
+  const std::optional<GasFlowRefusal> refusal = RefuseGasFlow(r);
+  if (refusal) sink.Show(refusal->message, platform::Buttons::OK, platform::kAppTitle);
+  return !refusal;
 }
 
-std::string GasFlowRefusal(GasFlowRecord& r) {
+std::optional<GasFlowRefusal> RefuseGasFlow(GasFlowRecord& r) {
   // A refusal leaves no earlier result beside the new input.
-  auto refuse = [&r](const std::string& message) {
+  auto refuse = [&r](const std::string& message, GasQuantity q) {
     ClearResults(r);
-    return message;
+    return std::optional<GasFlowRefusal>(GasFlowRefusal{message, q});
   };
   const GasFlowRecord done = Stepped(r);
   // A typed value that cannot be shown whatever the others are.
   for (GasQuantity q : kQuantities)
-    if (!OwnShown(r, done, q)) return refuse(RangeMessage(r, q));
+    if (!OwnShown(r, done, q)) return refuse(RangeMessage(r, q), q);
   // A flow that its box cannot show: named is the value that its flows
   // cannot be shown with even at the window's first conditions (29, 760
   // mmHgA, 70 F): the flow typed, or a condition with that flow; else the
@@ -404,14 +401,14 @@ std::string GasFlowRefusal(GasFlowRecord& r) {
                                        GasQuantity::kMolecularWeight};
     for (GasQuantity q : kOrder) {
       const GasFlowRecord alone = AtFirstConditions(r, q);
-      if (!AllShown(alone, Stepped(alone)) && RangeOf(r, q, true)) return refuse(RangeMessage(r, q));
+      if (!AllShown(alone, Stepped(alone)) && RangeOf(r, q, true)) return refuse(RangeMessage(r, q), q);
     }
     for (GasQuantity q : kOrder)
-      if (RangeOf(r, q, true)) return refuse(RangeMessage(r, q));
-    return refuse(RangeMessage(r, GasQuantity::kFlow));
+      if (RangeOf(r, q, true)) return refuse(RangeMessage(r, q), q);
+    return refuse(RangeMessage(r, GasQuantity::kFlow), GasQuantity::kFlow);
   }
   r = done;
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace calculators

@@ -6,6 +6,7 @@
 // decimals (bar A four) and later steps read those rounded texts back.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -93,8 +94,18 @@ void ClearResults(GasFlowRecord& r);
 // earlier result stands beside the new input, and returns false. Otherwise
 // the four steps run and true is returned.
 bool GasFlowCalculate(GasFlowRecord& r, platform::MessageSink& sink);
-// The same without the message: the refusal's text, empty when the
-// calculation ran (for a window that shows the emptied boxes first).
-std::string GasFlowRefusal(GasFlowRecord& r);
+
+// The typed values a refusal names: the molecular weight, the pressure and
+// temperature in their selected units, the flow of the mode.
+enum class GasQuantity { kMolecularWeight, kPressure, kTemperature, kFlow };
+// A refusal of Calculate: its message and the typed value it names.
+struct GasFlowRefusal {
+  std::string message;
+  GasQuantity named = GasQuantity::kFlow;
+};
+// The same without the message shown: the refusal (for a window that
+// shows the emptied boxes first and then puts the user in the box named),
+// none when the calculation ran.
+std::optional<GasFlowRefusal> RefuseGasFlow(GasFlowRecord& r);
 
 }  // namespace calculators

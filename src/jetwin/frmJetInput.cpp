@@ -157,7 +157,7 @@ void frmJetInput::ResetControlStates() {
   form_.updating = true;
   txtSearch->clear();
   form_.updating = false;
-  lblSrchMessage->clear();
+  search_->ClearMessage();
   Grid1->SetTopRow(1);
   Grid1->clearSelection();
   SelectPageQuietly(0);
@@ -179,20 +179,6 @@ void frmJetInput::FormActivate() {
   frameUDV->setVisible(properties::UDVCount >= 1);
   // Back from the results (or opened anew), the keys go to a box at once.
   FocusDescribedBox();
-}
-
-void frmJetInput::FocusDescribedBox() {
-  const QWidget* page = SStabInput->currentWidget();
-  if (!page) return;
-  auto usable = [this, page](const QWidget* w) {
-    return w && qobject_cast<const QLineEdit*>(w) && page->isAncestorOf(w) && w->isEnabled() &&
-           w->isVisibleTo(this);
-  };
-  if (usable(focusWidget())) return;
-  if (usable(described_box_))
-    described_box_->setFocus(Qt::OtherFocusReason);
-  else
-    SStabInput_GotFocus();
 }
 
 void frmJetInput::FormCloseRequest() {
@@ -331,8 +317,7 @@ void frmJetInput::txtNCMWMessages() { SetHelp(txtboxNCInputDescription, jetui::k
 void frmJetInput::txtNCpphMessages() { SetHelp(txtboxNCInputDescription, jetui::kNCpphHelp); }
 void frmJetInput::txtDesignMessages() { SetHelp(txtboxMaterialInputDescription, jetui::kDesignHelp); }
 
-void frmJetInput::BoxGotFocus(QLineEdit* box, BoxId id) {
-  described_box_ = box;
+void frmJetInput::BoxGotFocus(QLineEdit*, BoxId id) {
   switch (KindOf(id)) {
     case Box::Input:
     case Box::InputA: txtInputMessages(id.index); break;
@@ -419,13 +404,16 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
         if (kind == Box::NCMW) MarkLoadBox(box, LoadField::GasMW, i);
       }
       return;
-    case Box::CID:
-      if (!txtCID_LostFocus(doc_.JetInput, i, platform::Sink())) {
-        form_.FocusBack(box);
+    case Box::CID: {
+      // Held until it names a vapor; why, once for each ID typed.
+      platform::RecordingSink why;
+      if (!txtCID_LostFocus(doc_.JetInput, i, why)) {
+        form_.HoldWithReason(box, why.messages.empty() ? std::string() : why.messages.front().text);
       } else {
         shell::SetBackColour(box, kLeftColour);
       }
       return;
+    }
     case Box::Cpph:
     case Box::CpphA:
     case Box::NCpph:
@@ -447,9 +435,11 @@ void frmJetInput::BoxLostFocus(QLineEdit* box, BoxId id) {
     case Box::Design:
     case Box::DesignA: {
       // A value outside the range the pages print takes the focus back with
-      // its range line, as one that is not a number does without a word.
-      if (!jetui::DesignBoxLostFocus(doc_.JetInput, i, kind == Box::DesignA, platform::Sink())) {
-        form_.FocusBack(box);
+      // its range line (once for each value typed), as one that is not a
+      // number does without a word.
+      platform::RecordingSink why;
+      if (!jetui::DesignBoxLostFocus(doc_.JetInput, i, kind == Box::DesignA, why)) {
+        form_.HoldWithReason(box, why.messages.empty() ? std::string() : why.messages.front().text);
         return;
       }
       shell::SetBackColour(box, kLeftColour);
@@ -595,6 +585,8 @@ void frmJetInput::SStabInput_GotFocus() {
       Grid1->SetCurrentCell(0, 0);
       Grid1->SetTopRow(1);
       Grid1->SetSelection(1, 0, 1, 2);
+      // The search starts again from the top: what it said before is gone.
+      search_->ClearMessage();
       break;
     case 2:
       EnableColumn(txtNCpph, txtNCpphA, [this](std::size_t r) { return LoadRefused(LoadField::Gas, r); });
@@ -678,7 +670,7 @@ void frmJetInput::Image2_Click() { Search(true); }
 
 void frmJetInput::Search(bool forward) {
   // The found row becomes the grid's first visible row.
-  shell::SearchVaporGrid(*Grid1, forward ? *Image2 : *Image1, *lblSrchMessage, txtSearch->text(),
+  shell::SearchVaporGrid(*Grid1, forward ? *Image2 : *Image1, *search_, txtSearch->text(),
                          {.last_row = properties::PsatCount}, forward, searching_);
 }
 

@@ -27,6 +27,7 @@
 
 namespace shell {
 class CellGrid;
+class VaporSearchControls;
 }
 
 namespace jetwin {
@@ -249,10 +250,6 @@ class frmJetInput : public shell::InputFormWindow {
   void ShowVaporRow(CellGrid* grid, int row, int last_col);
   void CopyIDToFirstEmptyBox(CellGrid* grid);
   void MarkChanged();
-  // Gives the focus to the box the help box describes (the box that last
-  // had the focus) when it is on the page shown, else to the first box of
-  // the page; nothing when a box of the page has the focus already.
-  void FocusDescribedBox();
 
   // The box of the window that shows `box` (the column the units option
   // types in), and its page.
@@ -262,8 +259,8 @@ class frmJetInput : public shell::InputFormWindow {
   JetFileDialog dialog_;
   std::function<void()> design_system_;
   std::function<void()> activation_hook_;
-  bool searching_ = false;       // a search (with its pause) is running
-  QPointer<QLineEdit> described_box_;  // the box whose paragraph the help box shows
+  shell::VaporSearchControls* search_ = nullptr;
+  bool searching_ = false;       // a search is running
   bool needs_creation_ = false;  // closed by its close box: created afresh at the next opening
   bool lists_connected_ = false;
 };

@@ -305,10 +305,10 @@ QWidget* frmJetInput::BuildCondensiblePage() {
   Grid1->SetWholeRows(true);
   Grid1->setObjectName("Grid1");
   txtSearch = MakeBox(Box::Search, 0, framePropertyData);
-  const shell::VaporSearchControls search_controls = shell::MakeVaporSearchControls(framePropertyData);
-  Image1 = search_controls.back;
-  Image2 = search_controls.forward;
-  lblSrchMessage = search_controls.message;
+  search_ = new shell::VaporSearchControls(framePropertyData, txtSearch);
+  Image1 = search_->back;
+  Image2 = search_->forward;
+  lblSrchMessage = search_->message;
   auto* note =
       MakeLabel("* indicates estimated vapor properties", framePropertyData, "lblEstimatedNote");
 
@@ -348,8 +348,12 @@ QWidget* frmJetInput::BuildCondensiblePage() {
 
   txtboxCondensibleInputDescription = MakeHelpBox("txtboxCondensibleInputDescription", page);
 
+  // After the loads the search string, its arrows as they stand (left to
+  // right), then the grids.
   QWidget::setTabOrder(txtCpphA[9], txtSearch);
-  QWidget::setTabOrder(txtSearch, Grid1);
+  QWidget::setTabOrder(txtSearch, Image1);
+  QWidget::setTabOrder(Image1, Image2);
+  QWidget::setTabOrder(Image2, Grid1);
   QWidget::setTabOrder(Grid1, GridUDV);
 
   connect(Grid1, &CellGrid::DblClick, this, [this] { Grid1_DblClick(); });

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 #include "platform/message_sink.h"
+#include "shell/focus_marks.h"
 #include "shell/window_switching.h"
 
 namespace shell {
@@ -53,6 +55,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
   if (PressFocusedButton(event)) return;
   QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) PrepareFocusMarks(this);
 }
 
 QRect PlaceBeside(const QRect& caller, const QSize& size, const QRect& screen) {

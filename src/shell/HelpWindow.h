@@ -34,6 +34,8 @@ class HelpWindow : public QWidget {
  protected:
   // Enter on a focused button presses it, as in the program's other windows.
   void keyPressEvent(QKeyEvent* event) override;
+  // The focus shown, as in the program's other windows (PrepareFocusMarks).
+  void showEvent(QShowEvent* event) override;
 
  private:
   QString help_file_;

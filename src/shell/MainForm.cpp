@@ -35,10 +35,12 @@ namespace {
 
 MainForm* g_main_form = nullptr;
 
+// Every button has an access key of its own (the row's and About, Help and
+// User Registration's).
 constexpr const char* kButtonCaptions[MainForm::kButtons] = {
-    "System &Design",      "&Thermo Compressor", "Vapor &Pressures",   "&Mollier",
-    "&Conversions",        "User Defined Vapors", "Tail Leg Height",   "Gas Volume && Mass",
-    "Gas Pressure Loss",   "\"Ro Vazoru\"",      "E&xit"};
+    "System &Design",      "&Thermo Compressor",     "Vapor &Pressures",    "&Mollier",
+    "&Conversions",        "User Defined &Vapors",   "Tail &Leg Height",    "&Gas Volume && Mass",
+    "Ga&s Pressure Loss",  "\"&Ro Vazoru\"",         "E&xit"};
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "shell/document_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -152,6 +154,9 @@ std::vector<platform::PrintoutOutcome> PrintDocuments(const std::string& command
 
 void RunPrintCommand(const std::string& command, const PrintCommandHooks& hooks,
                      const std::function<void()>& print) {
+  // Disabled while the documents print, the button that has the focus
+  // loses it; it takes it back when the printing is done.
+  const QPointer<QWidget> focus = QApplication::focusWidget();
   if (hooks.set_commands_enabled) hooks.set_commands_enabled(false);
   SetBusyPointer(true);
   if (hooks.show_printing) hooks.show_printing();
@@ -168,6 +173,8 @@ void RunPrintCommand(const std::string& command, const PrintCommandHooks& hooks,
   }
   if (hooks.set_commands_enabled) hooks.set_commands_enabled(true);
   if (hooks.show_results) hooks.show_results();
+  if (focus && focus->isEnabled() && focus->isVisible() && focus != QApplication::focusWidget())
+    focus->setFocus(Qt::OtherFocusReason);
   SetBusyPointer(false);
   if (failed) platform::ShowMessage(CommandFailureMessage(command, failure));
   if (hooks.after) hooks.after();

@@ -13,12 +13,12 @@
 
 namespace shell {
 
-QPlainTextEdit* MakeHelpBox(const char* name, QWidget* parent, bool takes_focus) {
+QPlainTextEdit* MakeHelpBox(const char* name, QWidget* parent, bool clickable) {
   auto* box = new QPlainTextEdit(parent);
   box->setObjectName(name);
   box->setReadOnly(true);
   box->setTabChangesFocus(true);
-  if (!takes_focus) box->setFocusPolicy(Qt::NoFocus);
+  box->setFocusPolicy(clickable ? Qt::ClickFocus : Qt::NoFocus);
   box->setMinimumHeight(box->fontMetrics().lineSpacing() * 4 + 10);
   return box;
 }

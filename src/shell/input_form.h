@@ -30,8 +30,10 @@ inline QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static
 inline QString Caption(std::string_view s) { return Q(s).replace("&", "&&"); }
 
 // The read-only box that shows the help of the field in use, four lines
-// high; `takes_focus` false keeps Tab and clicks from landing in it.
-QPlainTextEdit* MakeHelpBox(const char* name, QWidget* parent, bool takes_focus);
+// high. It is never a stop of the Tab key, Shift+Tab or the arrows: the
+// keys go from field to field. `clickable` lets a click give it the focus
+// (to select its text, or for F1 on it); false keeps clicks out too.
+QPlainTextEdit* MakeHelpBox(const char* name, QWidget* parent, bool clickable);
 // Shows a help paragraph in a help box.
 void SetHelp(QPlainTextEdit* box, std::string_view text);
 // A drop-down list as wide as its longest item.

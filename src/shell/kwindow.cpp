@@ -10,6 +10,7 @@
 
 #include "shell/HelpWindow.h"
 #include "shell/access_keys.h"
+#include "shell/focus_marks.h"
 #include "shell/option_groups.h"
 #include "shell/window_switching.h"
 
@@ -71,7 +72,10 @@ void KWindow::showEvent(QShowEvent* e) {
   PrepareOptionGroups(this);
   // A window shown again by the system (restored from the task bar) is not
   // opened anew.
-  if (!e->spontaneous()) FormActivate();
+  if (!e->spontaneous()) {
+    PrepareFocusMarks(this);
+    FormActivate();
+  }
 }
 
 void KWindow::resizeEvent(QResizeEvent* e) {

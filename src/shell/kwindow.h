@@ -1,8 +1,9 @@
 #pragma once
 // The base of the program's windows. It gives every window the shared
 // placement (applied when the window is activated, saved when it is
-// deactivated or resized), the old platform's activation event, Enter on a
-// focused button pressing it, the keys of its option groups, the keyboard
+// deactivated or resized), the old platform's activation event, the focus
+// shown from the moment it opens (PrepareFocusMarks), Enter on a focused
+// button pressing it, the keys of its option groups, the keyboard
 // conventions of the input windows (and the access key guard: an Alt chord
 // that is no access key types nothing) and the rule that a window is hidden
 // rather than destroyed when the user closes it.

@@ -90,7 +90,9 @@ bool TwinUnitForm::FilterFocus(QObject* watched, QEvent* event) {
     if (!plain && box->palette().color(QPalette::Active, QPalette::Base) == PaletteColour(kFocusColour))
       SetBackColour(box, kLeftColour);
   } else if (type == QEvent::FocusOut && reason != Qt::PopupFocusReason) {
-    if (!quiet_) {
+    // A window going off the screen (left by Exit, New or Open, whatever
+    // its boxes hold) is no leaving of a box.
+    if (!quiet_ && window_->isVisible()) {
       if (handlers_.left) handlers_.left(box, id);
     } else if (!plain) {
       SetBackColour(box, kLeftColour);
@@ -151,7 +153,7 @@ void TwinUnitForm::Quietly(const std::function<void()>& move) {
   quiet_ = was;
 }
 
-void TwinUnitForm::Refuse(QLineEdit* box, const std::string& why) {
+void TwinUnitForm::TellOnce(QLineEdit* box, const std::string& why) {
   auto said = said_.constFind(box);
   const bool told = said != said_.cend() && (said->told_otherwise || said->why == why);
   if (why.empty()) {
@@ -160,8 +162,17 @@ void TwinUnitForm::Refuse(QLineEdit* box, const std::string& why) {
     said_.insert(box, Said{why, false});
     platform::ShowMessage(why);
   }
+}
+
+void TwinUnitForm::Refuse(QLineEdit* box, const std::string& why) {
+  TellOnce(box, why);
   SetBackColour(box, kRejectedColour);
   platform::Beep();
+}
+
+void TwinUnitForm::HoldWithReason(QLineEdit* box, const std::string& why) {
+  TellOnce(box, why);
+  FocusBack(box);
 }
 
 void TwinUnitForm::Explained(QLineEdit* box) { said_.insert(box, Said{{}, true}); }
@@ -204,7 +215,11 @@ bool TwinUnitForm::IsNumber(const std::string& text) {
 
 InputFormWindow::InputFormWindow(Placement placement)
     : CaseFileWindow(placement),
-      form_(this, {.got_focus = [this](QLineEdit* box, BoxId id) { BoxGotFocus(box, id); },
+      form_(this, {.got_focus =
+                       [this](QLineEdit* box, BoxId id) {
+                         described_box_ = box;
+                         BoxGotFocus(box, id);
+                       },
                    .left = [this](QLineEdit* box, BoxId id) { BoxLostFocus(box, id); },
                    .changed = [this](BoxId id, const QString& text) { BoxChanged(id, text); }}) {}
 
@@ -237,6 +252,20 @@ void InputFormWindow::ShowPage(int index) {
 void InputFormWindow::StartNewCase(QLineEdit* first) {
   ShowPage(0);
   first->setFocus(Qt::OtherFocusReason);
+}
+
+void InputFormWindow::FocusDescribedBox() {
+  const QWidget* page = SStabInput->currentWidget();
+  if (!page) return;
+  auto usable = [this, page](const QWidget* w) {
+    return w && qobject_cast<const QLineEdit*>(w) && page->isAncestorOf(w) && w->isEnabled() &&
+           w->isVisibleTo(this);
+  };
+  if (usable(focusWidget())) return;
+  if (usable(described_box_))
+    described_box_->setFocus(Qt::OtherFocusReason);
+  else
+    SStabInput_GotFocus();
 }
 
 void InputFormWindow::TabStripGotFocus(Qt::FocusReason reason) {

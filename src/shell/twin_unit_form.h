@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -92,6 +93,10 @@ class TwinUnitForm {
   // that reason: not again when the box is left as it stands, nor where
   // Explained says the user was told. An empty `why` shows nothing.
   void Refuse(QLineEdit* box, const std::string& why);
+  // A value the box holds the focus for until it passes (FocusBack): `why`
+  // is shown once for the text the box holds and that reason, not at every
+  // attempt to leave the box; a value typed anew is explained anew.
+  void HoldWithReason(QLineEdit* box, const std::string& why);
   // The user was told why the box's present text is refused (a refused
   // design command named it): leaving it as it stands says nothing more.
   void Explained(QLineEdit* box);
@@ -172,6 +177,8 @@ class TwinUnitForm {
     bool told_otherwise = false;
   };
   QHash<const QObject*, Said> said_;
+  // Shows `why` unless the box said it (or was explained) for its text.
+  void TellOnce(QLineEdit* box, const std::string& why);
   bool quiet_ = false;  // the window moves the focus itself: no leave checks
 };
 
@@ -208,6 +215,11 @@ class InputFormWindow : public CaseFileWindow {
   void SelectPageQuietly(int index);
   // After New: the first page, the focus in `first`.
   void StartNewCase(QLineEdit* first);
+  // As the window opens (back from its results, or anew): the keys go to
+  // a box at once. The focus goes to the box the help box describes (the
+  // box that last had the focus) when it is on the page shown, else to the
+  // first box of the page; nothing when a box of the page has it already.
+  void FocusDescribedBox();
   // The Help command: as if F1 were pressed on the field in use.
   void mnuHelp_Click();
   virtual void mnuDesignSystem_Click() = 0;
@@ -225,6 +237,9 @@ class InputFormWindow : public CaseFileWindow {
   void AddDesignAndHelpItems(const char* caption);
 
   TwinUnitForm form_;
+
+ private:
+  QPointer<QLineEdit> described_box_;  // the box whose paragraph the help box shows
 };
 
 }  // namespace shell

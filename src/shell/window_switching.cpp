@@ -509,6 +509,14 @@ bool FocusNextField(bool next, FieldWalk walk) {
   return true;
 }
 
+namespace {
+constexpr const char* kKeepsEnterProperty = "kestrovaKeepsEnter";
+}
+
+void KeepEnter(QWidget* field) { field->setProperty(kKeepsEnterProperty, true); }
+
+bool KeepsEnter(const QWidget* field) { return field && field->property(kKeepsEnterProperty).toBool(); }
+
 void EnterToTab(int& KeyAscii, FieldWalk walk) {
   if (KeyAscii != 13) return;
   FocusNextField(true, walk);
@@ -553,6 +561,7 @@ bool ApplyKeyboardConventions(const QKeyEvent* event, FieldWalk walk) {
   const int code = OldKeyCode(event->key());
   QWidget* focus = QApplication::focusWidget();
   if (code == 13) {
+    if (KeepsEnter(focus)) return false;
     int key_ascii = 13;
     EnterToTab(key_ascii, walk);
     return key_ascii == 0;

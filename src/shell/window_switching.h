@@ -154,6 +154,11 @@ QWidget* NextField(QWidget* from, bool next, FieldWalk walk = FieldWalk::kEveryF
 // order. Returns whether the focus moved.
 bool FocusNextField(bool next, FieldWalk walk = FieldWalk::kEveryField);
 
+// A field that does something of its own with Enter (a search box
+// searches): the keyboard conventions leave Enter to it.
+void KeepEnter(QWidget* field);
+bool KeepsEnter(const QWidget* field);
+
 // Enter (13) moves the focus to the next field and is swallowed (KeyAscii
 // becomes 0); any other key passes unchanged.
 void EnterToTab(int& KeyAscii, FieldWalk walk = FieldWalk::kEveryField);
@@ -165,7 +170,7 @@ void ArrowToTab(int KeyCode, FieldWalk walk = FieldWalk::kEveryField);
 // Down 34, Enter 13); 0 for keys the conventions do not use.
 int OldKeyCode(int qt_key);
 // Both conventions for one key press; returns true when the key is
-// swallowed (Enter).
+// swallowed (Enter, but on a field that keeps Enter).
 bool ApplyKeyboardConventions(const QKeyEvent* event, FieldWalk walk = FieldWalk::kEveryField);
 
 // Enter on a focused push button or tool button of a window presses the

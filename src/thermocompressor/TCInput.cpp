@@ -304,6 +304,8 @@ void TCInput::FormActivate() {
   }
   KWindow::FormActivate();
   ShowCaption();
+  // Back from the results (or opened anew), the keys go to a box at once.
+  FocusDescribedBox();
 }
 
 void TCInput::FormCloseRequest() {

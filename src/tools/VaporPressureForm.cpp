@@ -159,10 +159,10 @@ void VaporPressureForm::BuildControls() {
   note->setWordWrap(true);
   txtSearch = new QLineEdit(framePropertyData);
   txtSearch->setObjectName("txtSearch");
-  const shell::VaporSearchControls search_controls = shell::MakeVaporSearchControls(framePropertyData);
-  Image1 = search_controls.back;
-  Image2 = search_controls.forward;
-  lblSrchMessage = search_controls.message;
+  search_ = new shell::VaporSearchControls(framePropertyData, txtSearch);
+  Image1 = search_->back;
+  Image2 = search_->forward;
+  lblSrchMessage = search_->message;
   auto* search = new QGridLayout;
   search->addWidget(MakeLabel("Search", framePropertyData, "Label3_0"), 0, 0, Qt::AlignCenter);
   search->addWidget(Image1, 1, 0, Qt::AlignCenter);
@@ -212,6 +212,9 @@ void VaporPressureForm::BuildControls() {
   setTabOrder(Text1[1], Text1[2]);
   setTabOrder(Text1[2], Text1[3]);
   setTabOrder(Text1[3], OptionDegrees[0]);
+  // The search string, then its arrows as they stand, left to right.
+  setTabOrder(txtSearch, Image1);
+  setTabOrder(Image1, Image2);
   resize(1000, 640);
 }
 
@@ -261,6 +264,8 @@ void VaporPressureForm::FormActivate() {
   Grid1->SetCurrentCell(0, 0);
   Grid1->SetTopRow(1);
   Grid1->SetSelection(1, 0, 1, 0);
+  // The search starts again from the top: what it said before is gone.
+  search_->ClearMessage();
   Text1[0]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -370,7 +375,7 @@ void VaporPressureForm::Image2_Click() { Search(true); }
 void VaporPressureForm::Search(bool forward) {
   // The name, formula, ID and molecular weight are searched, never the
   // temperature columns; the found row shows second from the top.
-  shell::SearchVaporGrid(*Grid1, forward ? *Image2 : *Image1, *lblSrchMessage, txtSearch->text(),
+  shell::SearchVaporGrid(*Grid1, forward ? *Image2 : *Image1, *search_, txtSearch->text(),
                          {.last_row = properties::PsatCount, .last_col = 3, .rows_above = 1},
                          forward, searching_);
 }

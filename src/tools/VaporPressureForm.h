@@ -18,6 +18,7 @@
 
 namespace shell {
 class CellGrid;
+class VaporSearchControls;
 }
 
 namespace tools {
@@ -74,6 +75,7 @@ class VaporPressureForm : public shell::KWindow, public shell::PrintSeam {
 
   ChartRecord chart_;
   std::vector<std::string> lines_;
+  shell::VaporSearchControls* search_ = nullptr;
   bool searching_ = false;
 };
 

@@ -141,6 +141,8 @@ TEST_F(GasWindow, TheUnitsAreChosenByTheKeysAlone) {
   EXPECT_EQ(w_->txtMassFlow[0]->text(), "100.00");
 }
 
+// Entering a box empties the boxes of the units not selected; typing a new
+// value empties every result, the flow of the selected unit too.
 TEST_F(GasWindow, EnteringABoxEmptiesTheUnselectedBoxes) {
   Type(w_->txtMassFlow[0], "100");
   w_->cmdCalculate->click();
@@ -156,6 +158,25 @@ TEST_F(GasWindow, EnteringABoxEmptiesTheUnselectedBoxes) {
   EXPECT_EQ(w_->txtMassFlow[1]->text(), "");
   EXPECT_EQ(w_->txtVolFlow[0]->text(), "22.20");  // ACFM is the selected volumetric unit
   EXPECT_EQ(w_->txtVolFlow[1]->text(), "");
+  // A value typed anew: no result of the old values stays, ACFM neither;
+  // the typed values stay.
+  QTest::keyClicks(w_->txtMW, "30");
+  EXPECT_EQ(w_->txtMW->text(), "30");
+  for (QLineEdit* b : w_->txtVolFlow) EXPECT_EQ(b->text(), "");
+  EXPECT_EQ(w_->txtMassFlow[1]->text(), "");
+  EXPECT_EQ(w_->txtMassFlow[0]->text(), "100");
+  EXPECT_EQ(w_->txtPressure[0]->text(), "760.00");
+  // In volume mode the mass flows are the results.
+  w_->OptionMassVolume[1]->click();
+  Type(w_->txtVolFlow[0], "10");
+  w_->cmdCalculate->click();
+  ASSERT_NE(w_->txtMassFlow[0]->text(), "");
+  w_->txtTemperature[0]->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w_->txtTemperature[0], Qt::Key_End);
+  QTest::keyClicks(w_->txtTemperature[0], "5");
+  EXPECT_EQ(w_->txtMassFlow[0]->text(), "");
+  EXPECT_EQ(w_->txtMassFlow[1]->text(), "");
+  EXPECT_EQ(w_->txtVolFlow[0]->text(), "10.00");
 }
 
 TEST_F(GasWindow, ABoxThatIsNotANumberInItsRangeCannotBeLeft) {
@@ -311,7 +332,7 @@ struct LookingSink : platform::RecordingSink {
 
 // A refused Calculate empties the results, so that none of the last one's
 // stands beside the new input, and does so before its message shows; the
-// typed boxes stay.
+// typed boxes stay, and the focus goes to the box refused.
 TEST_F(GasWindow, ARefusalEmptiesTheResults) {
   LookingSink sink;
   platform::ScopedSink scoped(&sink);
@@ -329,22 +350,32 @@ TEST_F(GasWindow, ARefusalEmptiesTheResults) {
        "The mass flow must be a number from 0.0242616 to 1.53276E+39 #/hr with the other values as entered."},
       {w_->txtPressure[0], "1e-30",
        "The pressure must be a number from 0.01 to 3374470 mmHgA with the other values as entered."},
+      {w_->txtTemperature[0], "-500",
+       "The temperature must be a number from -459.880633 to 8.12368E+39 \xC2\xB0" "F with the other values as "
+       "entered."},
   };
   for (const auto& c : refusals) {
     SCOPED_TRACE(c.text);
     Type(w_->txtMassFlow[0], "100");
     Type(w_->txtPressure[0], "760");
+    Type(w_->txtTemperature[0], "70");
     w_->cmdCalculate->click();
     ASSERT_EQ(w_->txtVolFlow[0]->text(), "22.20");
     ASSERT_TRUE(sink.messages.empty());
     Type(c.box, c.text);
-    w_->cmdCalculate->click();
+    // Calculate by the keys: the focus goes to the box refused, to mend it.
+    w_->cmdCalculate->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Return);
     ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), c.box);
+    EXPECT_EQ(Colour(c.box), shell::PaletteColour(10));
     EXPECT_EQ(sink.messages[0].text, c.message);
     sink.messages.clear();
     EXPECT_EQ(c.box->text(), c.text);
     EXPECT_EQ(w_->txtMW->text(), "29");
-    EXPECT_EQ(w_->txtTemperature[0]->text(), "70");
+    if (c.box != w_->txtTemperature[0]) {
+      EXPECT_EQ(w_->txtTemperature[0]->text(), "70");
+    }
     for (QLineEdit* b : w_->txtVolFlow) EXPECT_EQ(b->text(), "");
     EXPECT_EQ(w_->txtMassFlow[1]->text(), "");
     for (std::size_t i = 1; i < 5; ++i) EXPECT_EQ(w_->txtPressure[i]->text(), "") << i;
@@ -360,7 +391,7 @@ TEST_F(CalculatorWindowTest, GasWindowCloseBoxKeepsTheWindowAndItsValues) {
   shell::MainForm main;
   main.SetButtonTarget(shell::MainForm::kGasFlowButton, GasFlowButton());
   Open(&main);
-  ASSERT_EQ(main.cmdMain[7]->text(), "Gas Volume && Mass");
+  ASSERT_EQ(main.cmdMain[7]->text(), "&Gas Volume && Mass");
   main.cmdMain[7]->click();
   Pump();
   auto* w = qobject_cast<GasMassVol*>(main.ButtonWindow(7));

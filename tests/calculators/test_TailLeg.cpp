@@ -100,7 +100,7 @@ TEST_F(CalculatorWindowTest, TailLegCloseBoxDiscardsAndExitKeeps) {
   shell::MainForm main;
   main.SetButtonTarget(shell::MainForm::kTailLegButton, TailLegButton());
   Open(&main);
-  ASSERT_EQ(main.cmdMain[6]->text(), "Tail Leg Height");
+  ASSERT_EQ(main.cmdMain[6]->text(), "Tail &Leg Height");
   main.cmdMain[6]->click();
   Pump();
   QPointer<TailLeg> w = qobject_cast<TailLeg*>(main.ButtonWindow(6));

@@ -679,7 +679,7 @@ TEST_F(CalculatorWindowTest, MainWindowButtonOpensAndCloseBoxDiscards) {
   shell::MainForm main;
   main.SetButtonTarget(shell::MainForm::kPressureLossButton, PressureLossButton());
   Open(&main);
-  ASSERT_EQ(main.cmdMain[8]->text(), "Gas Pressure Loss");
+  ASSERT_EQ(main.cmdMain[8]->text(), "Ga&s Pressure Loss");
   ASSERT_TRUE(main.cmdMain[8]->isEnabled());
   main.cmdMain[8]->click();
   Pump();

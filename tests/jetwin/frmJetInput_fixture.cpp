@@ -51,6 +51,7 @@ void UserVapors() {
 void EventSink::ProcessEvents() {
   RecordingSink::ProcessEvents();
   QCoreApplication::processEvents();
+  if (during_events) during_events();
 }
 
 void Pump() {

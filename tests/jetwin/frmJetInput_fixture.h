@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -26,11 +27,12 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace jetwin::test {
 
 // Messages and beeps are recorded; pending window events are processed
-// where the program processes them (during the pause after a failed
-// search, for instance).
+// where the program processes them (as a search starts, for instance), and
+// a test may act at that moment.
 class EventSink : public platform::RecordingSink {
  public:
   void ProcessEvents() override;
+  std::function<void()> during_events;
 };
 
 // Processes pending events a few times.

@@ -23,6 +23,7 @@
 #include <memory>
 #include <sstream>
 
+#include "../common/focus_mark.h"
 #include "../common/vpx_fixture.h"
 #include "design/condenser_design.h"
 #include "design/design_model.h"
@@ -203,10 +204,16 @@ TEST_F(ResultsWindow, TheDebuggerShowsOrHidesTheGridAtEveryClickAndSaysWhich) {
     Pump();
   };
   auto click = [&] { QTest::mouseClick(w->cmdDebugger, Qt::LeftButton); };
+  // The button pressed from the keyboard, as Tab and the space bar press it.
+  auto press = [&] {
+    w->cmdDebugger->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->cmdDebugger, Qt::Key_Space);
+  };
   const struct Step {
     const char* what;
     std::function<void()> act;
     Int16 view;
+    bool keeps_keys = false;  // the focus stays on the Debugger button, shown
   } steps[] = {
       {"a design", design, frmJET0::kResultsView},
       {"a click", click, frmJET0::kDiagnosticView},
@@ -219,8 +226,8 @@ TEST_F(ResultsWindow, TheDebuggerShowsOrHidesTheGridAtEveryClickAndSaysWhich) {
        frmJET0::kResultsView},
       {"the first click after it", click, frmJET0::kDiagnosticView},
       {"the next", click, frmJET0::kResultsView},
-      {"and the next", click, frmJET0::kDiagnosticView},
-      {"Print All Output from the grid", [&] { w->mnuPrintAllOutput->trigger(); }, frmJET0::kResultsView},
+      {"and the next, by the keys", press, frmJET0::kDiagnosticView, true},
+      {"Print All Output from the grid", [&] { w->mnuPrintAllOutput->trigger(); }, frmJET0::kResultsView, true},
       {"the first click after it", click, frmJET0::kDiagnosticView},
       {"a picture opened from the grid", [&] { QTest::mouseClick(w->Image1[0], Qt::LeftButton); },
        frmJET0::kResultsView},
@@ -237,6 +244,10 @@ TEST_F(ResultsWindow, TheDebuggerShowsOrHidesTheGridAtEveryClickAndSaysWhich) {
     EXPECT_EQ(w->cmdDebugger->text(), grid ? "Hide Debugger" : "Show Debugger");
     EXPECT_TRUE(w->cmdDebugger->isVisible());
     EXPECT_TRUE(w->cmdDebugger->isEnabled());
+    if (step.keeps_keys) {
+      EXPECT_EQ(QApplication::focusWidget(), w->cmdDebugger);
+      EXPECT_TRUE(test_support::FocusShown(w->cmdDebugger));
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 #include <QTextBrowser>
 #include <functional>
 
+#include "../common/focus_mark.h"
 #include "../common/udv_fixture.h"
 #include "frmJetInput_fixture.h"
 #include "jetui/jet_files.h"
@@ -539,6 +540,51 @@ TEST_F(InputWindow, LeavingADesignBoxConvertsItIntoItsTwinWhateverTheUnits) {
   EXPECT_EQ(Focus(), w_->txtDesignA[3]);
 }
 
+// A box that holds the focus until its value passes says why once for each
+// value typed, not at every attempt to leave it; and leaving the window
+// without saving (File, Exit, No) is never held up by it.
+TEST_F(InputWindow, ARefusedBoxSaysWhyOncePerValueAndNeverHoldsUpLeavingWithoutSaving) {
+  struct Row {
+    const char* what;
+    int page;
+    QLineEdit* box;
+    const char* first;
+    const char* second;
+  };
+  const Row rows[] = {
+      {"shell side design pressure", 3, w_->txtDesign[2], "5000", "4000"},
+      {"vapor ID", 1, w_->txtCID[2], "99999", "88888"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    w_->ShowPage(r.page);
+    sink_.messages.clear();
+    Type(r.box, r.first);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), r.box);
+    EXPECT_EQ(sink_.messages.size(), 1u) << Messages();
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Down}) {
+      Press(key);
+      EXPECT_EQ(Focus(), r.box);
+    }
+    EXPECT_EQ(sink_.messages.size(), 1u) << Messages();
+    Type(r.box, r.second);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), r.box);
+    EXPECT_EQ(sink_.messages.size(), 2u) << Messages();
+  }
+  // File, Exit, No: the window goes, with nothing more said.
+  ASSERT_EQ(Focus(), w_->txtCID[2]);
+  sink_.messages.clear();
+  sink_.answers = {Answer::No};
+  w_->mnuExit->trigger();
+  Pump();
+  EXPECT_FALSE(w_->isVisible());
+  ASSERT_EQ(sink_.messages.size(), 1u) << Messages();
+  EXPECT_EQ(sink_.messages[0].text, "Save file?");
+  EXPECT_EQ(Doc().JetInput.txtCID(2), "");
+}
+
 // ---------------------------------------------------------------------------
 // Help paragraphs
 
@@ -634,19 +680,21 @@ TEST_F(InputWindow, EnterAndTheArrowKeysWalkDownTheEnabledColumn) {
 }
 
 // The keys go round each page both ways: Shift+Tab and Up from the page's
-// first box go to its last field (its help box), as Tab from there comes
-// round to the first box.
+// first box go to its last field, which shows the focus, as Tab from there
+// comes round to the first box. The help box, which only shows the help,
+// is no stop of the keys.
 TEST_F(InputWindow, ShiftTabFromTheFirstBoxGoesRoundToTheLastField) {
   struct Row {
     int page;
     QLineEdit* first;
-    QPlainTextEdit* last;
+    QWidget* last;
+    QPlainTextEdit* help;
   };
   const Row rows[] = {
-      {0, w_->txtInput[0], w_->txtboxMainInputDescription},
-      {1, w_->txtCpph[0], w_->txtboxCondensibleInputDescription},
-      {2, w_->txtNCpph[0], w_->txtboxNCInputDescription},
-      {3, w_->txtHeadingInput[0], w_->txtboxMaterialInputDescription},
+      {0, w_->txtInput[0], w_->OptionOptimize[0], w_->txtboxMainInputDescription},
+      {1, w_->txtCpph[0], w_->GridUDV, w_->txtboxCondensibleInputDescription},
+      {2, w_->txtNCpph[0], w_->txtNCMW[9], w_->txtboxNCInputDescription},
+      {3, w_->txtHeadingInput[0], w_->cmboReturnHead, w_->txtboxMaterialInputDescription},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.page);
@@ -655,6 +703,10 @@ TEST_F(InputWindow, ShiftTabFromTheFirstBoxGoesRoundToTheLastField) {
     ASSERT_EQ(Focus(), r.first);
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(Focus(), r.last);
+    // The box of page 2 is green, as a box with the focus always is.
+    if (r.page != 2) {
+      EXPECT_TRUE(test_support::FocusShown(r.last));
+    }
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), r.first);
     Press(Qt::Key_Up);
@@ -662,6 +714,7 @@ TEST_F(InputWindow, ShiftTabFromTheFirstBoxGoesRoundToTheLastField) {
     Press(Qt::Key_Down);
     EXPECT_EQ(Focus(), r.first);
     EXPECT_EQ(w_->SStabInput->currentIndex(), r.page);
+    EXPECT_FALSE(r.help->focusPolicy() & Qt::TabFocus);
   }
   EXPECT_EQ(Doc().JetFileChanged, 0);
 }
@@ -719,8 +772,8 @@ TEST_F(InputWindow, TheOptionsAreChosenByTheKeysAlone) {
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), *it) << (*it)->objectName().toStdString();
   }
-  // Down goes on round the page to the first box typed in, a metric one.
-  Press(Qt::Key_Down);
+  // Down goes on round the page to the first box typed in, a metric one
+  // (past the help box, which is no field).
   Press(Qt::Key_Down);
   EXPECT_EQ(Focus(), w_->txtInputA[0]);
   // What the keys chose is the case's.

@@ -2,13 +2,14 @@
 // clicks that copy an ID or bring a vapor into view, and the search.
 #include <QHeaderView>
 #include <QLabel>
-#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <memory>
 
+#include "../common/focus_mark.h"
 #include "../common/udv_fixture.h"
 #include "frmJetInput_fixture.h"
+#include "jetui/jet_help_texts.h"
 #include "jetui/jet_input.h"
 #include "jetwin/vapor_grids.h"
 #include "properties/vapor_database.h"
@@ -23,10 +24,6 @@ class VaporGrids : public JetWindowTest {
     OpenWindow();
     w_->ShowPage(1);
   }
-  void TearDown() override {
-    watch_.reset();  // a watch that never fired ends before the window goes
-    JetWindowTest::TearDown();
-  }
   CellGrid& Grid() { return *w_->Grid1; }
   // A row of the built-in grid whose name holds `name`.
   int RowOf(const QString& name) {
@@ -34,20 +31,6 @@ class VaporGrids : public JetWindowTest {
       if (Grid().TextMatrix(r, 1).contains(name)) return r;
     return 0;
   }
-  // Runs `act` once, as soon as the limit message shows. It looks every few
-  // milliseconds, so that a slow machine changes when the message is seen,
-  // never whether it is.
-  void WhenTheMessageShows(std::function<void()> act) {
-    watch_ = std::make_unique<QTimer>();
-    watch_->setInterval(5);
-    QObject::connect(watch_.get(), &QTimer::timeout, [this, act] {
-      if (w_->lblSrchMessage->text().isEmpty()) return;
-      watch_->stop();
-      act();
-    });
-    watch_->start();
-  }
-  std::unique_ptr<QTimer> watch_;
   void DoubleClickRow(CellGrid& grid, int row) {
     grid.SetTopRow(row);
     const QRect cell = grid.visualItemRect(grid.item(row - 1, 1));
@@ -206,36 +189,107 @@ TEST_F(VaporGrids, TheSearchFindsANameForwardAndBackward) {
   EXPECT_EQ(Grid().Row(), first + 1);
 }
 
-TEST_F(VaporGrids, TheSearchSaysWhenItReachesTheEndAndTakesNoSecondSearchMeanwhile) {
+// A search that finds nothing says so, and keeps saying it until the next
+// search or a new search text; a click while a search runs starts none.
+TEST_F(VaporGrids, TheSearchSaysWhenItFindsNothingUntilTheNextSearch) {
   w_->txtSearch->setText("no such vapor at all");
-  QString shown;
   bool down = false;
-  bool busy_during_pause = false;
-  // During the pause: what the user sees, and a second click.
-  WhenTheMessageShows([&] {
-    shown = w_->lblSrchMessage->text();
+  bool busy = false;
+  // While the search runs: the arrow pressed, and a second click.
+  sink_.during_events = [&] {
     down = w_->Image2->isDown();
-    busy_during_pause = w_->Searching();
+    busy = w_->Searching();
     w_->Image1->click();
-  });
+  };
   w_->Image2->click();
-  EXPECT_EQ(shown, "Reached limits of data base");
+  sink_.during_events = nullptr;
   EXPECT_TRUE(down);
-  EXPECT_TRUE(busy_during_pause);
-  EXPECT_EQ(w_->lblSrchMessage->text(), "");
+  EXPECT_TRUE(busy);
+  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
   EXPECT_FALSE(w_->Image2->isDown());
   EXPECT_FALSE(w_->Searching());
-  // The forward search ended on the last vapor; the click during the pause
+  // The forward search ended on the last vapor; the click while it ran
   // started no backward search from there.
   EXPECT_EQ(Grid().Row(), properties::PsatCount);
+  Pump();
+  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
+  // A new search text has not been searched for: the message goes.
+  w_->txtSearch->setText("no such vapor");
+  EXPECT_EQ(w_->lblSrchMessage->text(), "");
 
-  // From the top there is nothing above: the message comes at once.
+  // From the top there is nothing above: the message comes at once, and
+  // the next search that finds a row takes it away.
   w_->ShowPage(1);
-  shown.clear();
-  WhenTheMessageShows([&] { shown = w_->lblSrchMessage->text(); });
   w_->Image1->click();
-  EXPECT_EQ(shown, "Reached limits of data base");
+  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
   EXPECT_EQ(Grid().Row(), 0);
+  w_->txtSearch->clear();
+  w_->Image2->click();
+  EXPECT_EQ(Grid().Row(), 1);
+  EXPECT_EQ(w_->lblSrchMessage->text(), "");
+}
+
+// The search by the keys alone: Enter in the search string searches
+// forward from the current row, Shift+Enter backward, the text staying for
+// the next search; Tab goes on to the two arrows, which show the focus and
+// search as a click does with Enter or the space bar, then to the grids.
+TEST_F(VaporGrids, TheKeysSearchForwardAndBackward) {
+  std::vector<int> rows;  // the rows that hold ANILINE, top to bottom
+  for (int r = 1; r <= properties::PsatCount; ++r)
+    for (int c = 0; c < 4; ++c)
+      if (Grid().TextMatrix(r, c).toUpper().contains("ANILINE")) {
+        rows.push_back(r);
+        break;
+      }
+  ASSERT_GE(rows.size(), 2u);
+  // From the last load row the Tab key reaches the search string.
+  w_->txtCpph[9]->setFocus(Qt::TabFocusReason);
+  Pump();
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), w_->txtSearch);
+  EXPECT_EQ(w_->txtboxCondensibleInputDescription->toPlainText().toStdString(), jetui::kSearchHelp);
+  QTest::keyClicks(w_->txtSearch, "aniline");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Grid().Row(), rows[0]);
+  EXPECT_EQ(Grid().Selection(), (CellGrid::CellRange{rows[0], 0, rows[0], 3}));
+  EXPECT_EQ(Focus(), w_->txtSearch);
+  EXPECT_EQ(w_->txtSearch->text(), "aniline");
+  Press(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(Grid().Row(), rows[1]);
+  Press(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(Grid().Row(), rows[0]);
+  EXPECT_EQ(w_->lblSrchMessage->text(), "");
+  // Nothing above the first: said, and the search stops at the top.
+  Press(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
+  EXPECT_EQ(Grid().Row(), 1);
+  EXPECT_EQ(Focus(), w_->txtSearch);
+
+  // A text found nowhere.
+  Type(w_->txtSearch, "zz no such vapor");
+  EXPECT_EQ(w_->lblSrchMessage->text(), "");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
+  EXPECT_EQ(Grid().Row(), properties::PsatCount);
+
+  // The arrows, in the order they stand, each showing the focus.
+  Type(w_->txtSearch, "aniline");
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), w_->Image1);
+  EXPECT_TRUE(test_support::FocusShown(w_->Image1));
+  Press(Qt::Key_Return);  // backward from the last vapor: the last ANILINE
+  EXPECT_EQ(Grid().Row(), rows.back());
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), w_->Image2);
+  EXPECT_TRUE(test_support::FocusShown(w_->Image2));
+  Press(Qt::Key_Space);  // forward from there: nothing below
+  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), w_->Grid1);
+  // None of it is an edit of the case, and nothing was copied.
+  EXPECT_EQ(Doc().JetFileChanged, 0);
+  EXPECT_EQ(w_->txtCID[1]->text(), "");
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 }  // namespace

@@ -263,10 +263,10 @@ TEST_F(MainWindow, FirstPlacementIsCentredAndRecorded) {
 }
 
 TEST_F(MainWindow, ButtonRowCaptionsAndEveryButtonOpensItsWindow) {
-  const char* captions[] = {"System &Design",    "&Thermo Compressor", "Vapor &Pressures",
-                            "&Mollier",          "&Conversions",       "User Defined Vapors",
-                            "Tail Leg Height",   "Gas Volume && Mass", "Gas Pressure Loss",
-                            "\"Ro Vazoru\"",     "E&xit"};
+  const char* captions[] = {"System &Design",    "&Thermo Compressor",   "Vapor &Pressures",
+                            "&Mollier",          "&Conversions",         "User Defined &Vapors",
+                            "Tail &Leg Height",  "&Gas Volume && Mass",  "Ga&s Pressure Loss",
+                            "\"&Ro Vazoru\"",    "E&xit"};
   for (int i = 0; i < MainForm::kButtons; ++i) {
     QPushButton* b = form_->cmdMain[static_cast<std::size_t>(i)];
     EXPECT_EQ(b->text(), captions[i]) << i;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "../common/focus_mark.h"
 #include "../common/grid_texts.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -280,22 +281,17 @@ TEST_F(VaporPressureWindow, SearchFindsNamesBothWaysInAnyCaseButNeverTheTemperat
 
   // Formaldehyde's lowest temperature stands only in a temperature column.
   Grid().SetCurrentCell(0, 0);
-  QString shown;
-  sink_.during_events = [&] {
-    if (shown.isEmpty()) shown = w_->lblSrchMessage->text();
-  };
   SearchFor("-92.00", true);
-  EXPECT_EQ(shown, "Reached limits of data base");
-  EXPECT_EQ(w_->lblSrchMessage->text(), "");
+  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
   EXPECT_EQ(Grid().Row(), properties::PsatCount);
 }
 
-TEST_F(VaporPressureWindow, SearchReachesTheLimitsAndIgnoresClicksDuringTheirMessage) {
+// The limits are said until the next search or a new search text; a click
+// while a search runs starts none.
+TEST_F(VaporPressureWindow, SearchReachesTheLimitsAndSaysSoUntilTheNextSearch) {
   int during = 0;
   sink_.during_events = [&] {
-    if (w_->lblSrchMessage->text().isEmpty()) return;
     ++during;
-    // Clicks on either arrow while the message shows do nothing.
     const int row = Grid().Row();
     w_->Image1->click();
     w_->Image2->click();
@@ -305,16 +301,91 @@ TEST_F(VaporPressureWindow, SearchReachesTheLimitsAndIgnoresClicksDuringTheirMes
   SearchFor("", false);
   EXPECT_GT(during, 0);
   EXPECT_EQ(Grid().Row(), 0);
+  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
   // Forward from the last vapor.
   Grid().SetCurrentCell(properties::PsatCount, 0);
-  during = 0;
   SearchFor("", true);
-  EXPECT_GT(during, 0);
   EXPECT_EQ(Grid().Row(), properties::PsatCount);
-  // An empty text selects the neighbouring row.
+  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
+  // An empty text selects the neighbouring row; the message goes.
   sink_.during_events = nullptr;
   SearchFor("", false);
   EXPECT_EQ(Grid().Row(), properties::PsatCount - 1);
+  EXPECT_EQ(w_->lblSrchMessage->text(), "");
+  // A search text changed, or the window opened again, says nothing yet.
+  SearchFor("no such vapor", true);
+  ASSERT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
+  w_->txtSearch->setText("no such");
+  EXPECT_EQ(w_->lblSrchMessage->text(), "");
+  SearchFor("no such vapor", true);
+  w_->cmdExit->click();
+  main_->cmdMain[2]->click();
+  EXPECT_EQ(w_->lblSrchMessage->text(), "");
+}
+
+// The search by the keys alone, from the box the window opens in: Tab to
+// the search string, Enter searches forward from the current row and
+// Shift+Enter backward, the text staying for the next search; the arrows
+// are the next stops, show the focus and search with Enter or the space
+// bar.
+TEST_F(VaporPressureWindow, TheKeysSearchForwardAndBackward) {
+  std::vector<int> rows;  // the rows that hold ANILINE, top to bottom
+  for (int r = 1; r <= properties::PsatCount; ++r)
+    for (int c = 0; c < 4; ++c)
+      if (Grid().TextMatrix(r, c).toUpper().contains("ANILINE")) {
+        rows.push_back(r);
+        break;
+      }
+  ASSERT_GE(rows.size(), 2u);
+  auto press = [](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, mods);
+    QCoreApplication::processEvents();
+  };
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w_));
+  ASSERT_EQ(QApplication::focusWidget(), w_->Text1[0]);
+  for (int i = 0; i < 12 && QApplication::focusWidget() != w_->txtSearch; ++i) press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w_->txtSearch);
+  QTest::keyClicks(w_->txtSearch, "aniline");
+  press(Qt::Key_Return);
+  EXPECT_EQ(Grid().Row(), rows[0]);
+  EXPECT_EQ(Grid().Selection(), (shell::CellGrid::CellRange{rows[0], 0, rows[0], 3}));
+  EXPECT_EQ(QApplication::focusWidget(), w_->txtSearch);
+  press(Qt::Key_Return);
+  EXPECT_EQ(Grid().Row(), rows[1]);
+  press(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(Grid().Row(), rows[0]);
+  EXPECT_EQ(w_->lblSrchMessage->text(), "");
+  press(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
+  EXPECT_EQ(Grid().Row(), 1);
+  EXPECT_EQ(w_->txtSearch->text(), "aniline");
+
+  // A text found nowhere.
+  w_->txtSearch->selectAll();
+  QTest::keyClicks(w_->txtSearch, "zz no such vapor");
+  EXPECT_EQ(w_->lblSrchMessage->text(), "");
+  press(Qt::Key_Return);
+  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
+  EXPECT_EQ(Grid().Row(), properties::PsatCount);
+
+  // The arrows after the search string, as they stand.
+  w_->txtSearch->selectAll();
+  QTest::keyClicks(w_->txtSearch, "aniline");
+  press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w_->Image1);
+  EXPECT_TRUE(test_support::FocusShown(w_->Image1));
+  press(Qt::Key_Return);  // backward from the last vapor: the last ANILINE
+  EXPECT_EQ(Grid().Row(), rows.back());
+  press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w_->Image2);
+  EXPECT_TRUE(test_support::FocusShown(w_->Image2));
+  press(Qt::Key_Space);
+  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
+  press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w_->cmdGraph);
+  // Nothing was calculated on the way.
+  EXPECT_EQ(w_->Text2->toPlainText(), "");
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(VaporPressureWindow, GraphShowsThisWindowsOwnChartAndRefusesLessThanTwoRows) {
