@@ -321,14 +321,27 @@ TEST_P(PageFloor, LinesKeepTheirHeightEveryWordOnceOnThePaper) {
   }
 }
 
-// Every following page names the job: under its company line and title it
-// repeats the item line (the registration request names no job). A loose
-// page can be matched to its case.
-TEST_P(PageFloor, EveryFollowingPageNamesTheJob) {
+// The first page carries the start of the texts typed into the document,
+// and no page is left emptier than a short block moved whole leaves it:
+// each holds lines of its own between its heading and its foot, and each
+// before the last is filled to two thirds of its room at least. Every
+// following page names the job: under its company line and title it repeats
+// the item line, in a repeat kept short (the registration request names no
+// job), so that a loose page can be matched to its case.
+TEST_P(PageFloor, PageOneCarriesTheTypedTextsFollowingPagesNameTheJobNoneIsLeftEmpty) {
   const Row& row = GetParam();
   test_support::RecordedPrints prints;
   const platform::RecordingDevice device = row.print(prints, row.typed);
   ASSERT_FALSE(device.pages.empty());
+  EXPECT_EQ(test_support::PagesLeftEmpty(device), "");
+  // The text the document prints first (the row's first) starts on the
+  // first page.
+  std::vector<std::string> first_page;
+  for (const auto& t : device.pages.front().texts) first_page.push_back(t.text);
+  const std::vector<std::string> typed = WordsOf({row.printed(row.typed).front()});
+  ASSERT_FALSE(typed.empty());
+  EXPECT_GE(test_support::Count(WordsOf(first_page), typed.front()), 1) << typed.front();
+
   if (row.name.starts_with("registration")) return;
   std::string item;
   for (const auto& page : device.pages)
@@ -347,25 +360,6 @@ TEST_P(PageFloor, EveryFollowingPageNamesTheJob) {
     EXPECT_LE(std::count_if(texts.begin(), repeat_end, [](const auto& t) { return !platform::Trim(t.text).empty(); }), 8)
         << "page " << p + 1;
   }
-}
-
-// The first page carries the start of the texts typed into the document,
-// and no page is left emptier than a short block moved whole leaves it:
-// each holds lines of its own between its heading and its foot, and each
-// before the last is filled to two thirds of its room at least.
-TEST_P(PageFloor, PageOneCarriesTheTypedTextsAndNoPageIsLeftEmpty) {
-  const Row& row = GetParam();
-  test_support::RecordedPrints prints;
-  const platform::RecordingDevice device = row.print(prints, row.typed);
-  ASSERT_FALSE(device.pages.empty());
-  EXPECT_EQ(test_support::PagesLeftEmpty(device), "");
-  // The text the document prints first (the row's first) starts on the
-  // first page.
-  std::vector<std::string> first_page;
-  for (const auto& t : device.pages.front().texts) first_page.push_back(t.text);
-  const std::vector<std::string> typed = WordsOf({row.printed(row.typed).front()});
-  ASSERT_FALSE(typed.empty());
-  EXPECT_GE(test_support::Count(WordsOf(first_page), typed.front()), 1) << typed.front();
 }
 
 // The page a text stands on (first from 0; -1 where none holds it).
