@@ -14,8 +14,10 @@ run_tmp=$(mktemp -d "${TMPDIR:-/tmp}/kestrova_test_run-XXXXXX")
 trap 'rm -rf "$run_tmp"' EXIT
 
 # The tests are switched on explicitly: scripts/run.sh configures the same
-# build folder without them.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROVA_TESTS=ON >/dev/null
+# build folder, of the same build type, without them. A Release build: the
+# debug information of the sanitizer build below is the one a failure needs,
+# and without it here the two builds fit the time CI allows on two cores.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTROVA_TESTS=ON >/dev/null
 cmake --build build -j "$jobs"
 TMPDIR=$run_tmp ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 

@@ -109,8 +109,6 @@ std::string Faults(const PlanDocument& doc, const PagePlan& plan) {
   std::size_t foot_blanks = 0;
   while (foot_blanks < doc.foot.size() && doc.foot[foot_blanks].blank) ++foot_blanks;
   const double foot_blank = foot_blanks < doc.foot.size() ? Advance(doc.foot[foot_blanks], own) : 0;
-  double foot_lead = 0;
-  for (std::size_t k = 0; k < foot_blanks; ++k) foot_lead += Advance(doc.foot[k], own);
   const bool fixed = doc.foot_top > 0 && !doc.foot.empty();
 
   std::size_t next_line = 0, next_row = 0;
