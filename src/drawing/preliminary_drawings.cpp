@@ -189,17 +189,16 @@ platform::TemplatePage DrawingsHeaderPage(const DrawingsHeader& h) {
     page.Set(n, lines);
     return n;
   };
+  const std::string item_line = LabelLine("Item:", "Date:");
   const platform::LineField item_field = {h.Item, 7, 61 - 2 - 7};
-  std::vector<std::string> item_lines = {LabelLine("Item:", "Date:")};
-  platform::PlaceLineFields(item_lines, 0, {item_field});
-  const std::size_t item = fields(LabelLine("Item:", "Date:"), {item_field, {h.Date, 67, kHeaderWidth - 66}});
+  const std::size_t item = fields(item_line, {item_field, {h.Date, 67, kHeaderWidth - 66}});
   const std::size_t description = fields(LabelLine("Description:", "Engineer:"),
                                          {{h.Description, 14, 61 - 2 - 14}, {h.Engineer, 71, kHeaderWidth - 70}});
   // A following page repeats the whole header, or where that is long, the
   // blank line, the company line, the title and the item line: every page
   // names the job.
   page.Heading(description, title);
-  page.Job(item, item_lines.size());
+  page.Job(item, platform::FieldLines(item_line, item_field));
   page.pitch = 1.0;
   return page;
 }

@@ -48,17 +48,18 @@ bool NumericText(const std::string& text) {
   return platform::CheckNumeric(copy).ErrFlag != 1;
 }
 
-// The text the other column of a pair shows for `source`: empty for an
-// empty source and for one that starts with no number (or with one beyond
-// a double): no figure stands beside what is not one. Temperatures: zero
-// is the empty-temperature mark of the standard column; the metric column
-// has no temperatures at or below the freezing point of the mark.
+// The text the other column of a pair shows beside `number`. Temperatures:
+// zero is the empty-temperature mark of the standard column; the metric
+// column has no temperatures at or below the freezing point of the mark.
 std::string NumberTwin(double number, bool from_standard, const PairRule& rule, int decimals) {
   const float v = platform::F32(number);
   if (rule.temperature && ((from_standard && v == 0.0f) || (!from_standard && v <= 0.0f))) return {};
   return TwinText(platform::F32(from_standard ? rule.to_metric(v) : rule.to_standard(v)), decimals);
 }
 
+// The same for the text of a box, `source`: empty for an empty source and
+// for one that starts with no number (or with one beyond a double): no
+// figure stands beside what is not one.
 std::string PairTwin(const std::string& source, bool from_standard, const PairRule& rule, int decimals) {
   if (source.empty() || !platform::StartsWithNumber(source) || !platform::LeadingNumberIsFinite(source))
     return {};

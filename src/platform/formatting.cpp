@@ -235,6 +235,12 @@ int PlaceLineFields(std::vector<std::string>& Lines, std::size_t Index, const st
   return static_cast<int>(count) - 1;
 }
 
+std::size_t FieldLines(const std::string& line, const LineField& field) {
+  std::vector<std::string> lines = {line};
+  PlaceLineFields(lines, 0, {field});
+  return lines.size();
+}
+
 std::string FileTitleStem(const std::string& Title) {
   const std::size_t dot = Title.find('.');
   if (dot != std::string::npos && dot > 0) return platform::Trim(Title.substr(0, dot));

@@ -89,6 +89,9 @@ struct LineField {
 // never between two parts. A text that fits its room is placed whole and
 // inserts nothing. Returns the number of lines inserted.
 int PlaceLineFields(std::vector<std::string>& Lines, std::size_t Index, const std::vector<LineField>& Fields);
+// The number of lines `field` takes placed on `line` by PlaceLineFields: its
+// own and those it goes on in.
+std::size_t FieldLines(const std::string& line, const LineField& field);
 
 // The name under which the printouts show a design file: its title up to the
 // first "." (the whole title when the "." is its first character or there is

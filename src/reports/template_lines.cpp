@@ -237,12 +237,6 @@ void SetLineFields(platform::TemplatePage& page, std::size_t n, const std::vecto
   page.Set(n, lines);
 }
 
-std::size_t FieldLines(const std::string& line, const platform::LineField& field) {
-  std::vector<std::string> lines = {line};
-  platform::PlaceLineFields(lines, 0, {field});
-  return lines.size();
-}
-
 void PlaceSheetHeadingTexts(platform::TemplatePage& page, const HeadingTexts& texts, int rule_end) {
   const int right = rule_end - kHeadingValueColumn + 1;
   // Nothing stands beside the lines a text from column 17 goes on in: they

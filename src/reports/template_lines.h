@@ -273,8 +273,6 @@ void PlaceRequestHeadingTexts(platform::TemplatePage& page, const HeadingTexts& 
 // Line n of `page` with the fields placed on it as platform::PlaceLineFields
 // places them, and the lines they go on in below it.
 void SetLineFields(platform::TemplatePage& page, std::size_t n, const std::vector<platform::LineField>& fields);
-// The number of lines `field` takes placed on `line` (its own and those it
-// goes on in).
-std::size_t FieldLines(const std::string& line, const platform::LineField& field);
+using platform::FieldLines;
 
 }  // namespace reports

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "../common/focus_mark.h"
 #include "../common/udv_fixture.h"
+#include "../common/vapor_search_keys.h"
 #include "frmJetInput_fixture.h"
 #include "jetui/jet_help_texts.h"
 #include "jetui/jet_input.h"
@@ -234,58 +234,13 @@ TEST_F(VaporGrids, TheSearchSaysWhenItFindsNothingUntilTheNextSearch) {
 // the next search; Tab goes on to the two arrows, which show the focus and
 // search as a click does with Enter or the space bar, then to the grids.
 TEST_F(VaporGrids, TheKeysSearchForwardAndBackward) {
-  std::vector<int> rows;  // the rows that hold ANILINE, top to bottom
-  for (int r = 1; r <= properties::PsatCount; ++r)
-    for (int c = 0; c < 4; ++c)
-      if (Grid().TextMatrix(r, c).toUpper().contains("ANILINE")) {
-        rows.push_back(r);
-        break;
-      }
-  ASSERT_GE(rows.size(), 2u);
   // From the last load row the Tab key reaches the search string.
   w_->txtCpph[9]->setFocus(Qt::TabFocusReason);
   Pump();
   Press(Qt::Key_Tab);
   ASSERT_EQ(Focus(), w_->txtSearch);
   EXPECT_EQ(w_->txtboxCondensibleInputDescription->toPlainText().toStdString(), jetui::kSearchHelp);
-  QTest::keyClicks(w_->txtSearch, "aniline");
-  Press(Qt::Key_Return);
-  EXPECT_EQ(Grid().Row(), rows[0]);
-  EXPECT_EQ(Grid().Selection(), (CellGrid::CellRange{rows[0], 0, rows[0], 3}));
-  EXPECT_EQ(Focus(), w_->txtSearch);
-  EXPECT_EQ(w_->txtSearch->text(), "aniline");
-  Press(Qt::Key_Enter, Qt::KeypadModifier);
-  EXPECT_EQ(Grid().Row(), rows[1]);
-  Press(Qt::Key_Return, Qt::ShiftModifier);
-  EXPECT_EQ(Grid().Row(), rows[0]);
-  EXPECT_EQ(w_->lblSrchMessage->text(), "");
-  // Nothing above the first: said, and the search stops at the top.
-  Press(Qt::Key_Return, Qt::ShiftModifier);
-  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
-  EXPECT_EQ(Grid().Row(), 1);
-  EXPECT_EQ(Focus(), w_->txtSearch);
-
-  // A text found nowhere.
-  Type(w_->txtSearch, "zz no such vapor");
-  EXPECT_EQ(w_->lblSrchMessage->text(), "");
-  Press(Qt::Key_Return);
-  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
-  EXPECT_EQ(Grid().Row(), properties::PsatCount);
-
-  // The arrows, in the order they stand, each showing the focus.
-  Type(w_->txtSearch, "aniline");
-  Press(Qt::Key_Tab);
-  ASSERT_EQ(Focus(), w_->Image1);
-  EXPECT_TRUE(test_support::FocusShown(w_->Image1));
-  Press(Qt::Key_Return);  // backward from the last vapor: the last ANILINE
-  EXPECT_EQ(Grid().Row(), rows.back());
-  Press(Qt::Key_Tab);
-  ASSERT_EQ(Focus(), w_->Image2);
-  EXPECT_TRUE(test_support::FocusShown(w_->Image2));
-  Press(Qt::Key_Space);  // forward from there: nothing below
-  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
-  Press(Qt::Key_Tab);
-  EXPECT_EQ(Focus(), w_->Grid1);
+  fixture::ExpectTheKeysSearch({&Grid(), w_->txtSearch, w_->Image1, w_->Image2, w_->lblSrchMessage, w_->Grid1});
   // None of it is an edit of the case, and nothing was copied.
   EXPECT_EQ(Doc().JetFileChanged, 0);
   EXPECT_EQ(w_->txtCID[1]->text(), "");

@@ -17,8 +17,8 @@
 #include <functional>
 #include <memory>
 
-#include "../common/focus_mark.h"
 #include "../common/grid_texts.h"
+#include "../common/vapor_search_keys.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/message_sink.h"
@@ -329,60 +329,13 @@ TEST_F(VaporPressureWindow, SearchReachesTheLimitsAndSaysSoUntilTheNextSearch) {
 // are the next stops, show the focus and search with Enter or the space
 // bar.
 TEST_F(VaporPressureWindow, TheKeysSearchForwardAndBackward) {
-  std::vector<int> rows;  // the rows that hold ANILINE, top to bottom
-  for (int r = 1; r <= properties::PsatCount; ++r)
-    for (int c = 0; c < 4; ++c)
-      if (Grid().TextMatrix(r, c).toUpper().contains("ANILINE")) {
-        rows.push_back(r);
-        break;
-      }
-  ASSERT_GE(rows.size(), 2u);
-  auto press = [](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, mods);
-    QCoreApplication::processEvents();
-  };
   ASSERT_TRUE(QTest::qWaitForWindowActive(w_));
   ASSERT_EQ(QApplication::focusWidget(), w_->Text1[0]);
-  for (int i = 0; i < 12 && QApplication::focusWidget() != w_->txtSearch; ++i) press(Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), w_->txtSearch);
-  QTest::keyClicks(w_->txtSearch, "aniline");
-  press(Qt::Key_Return);
-  EXPECT_EQ(Grid().Row(), rows[0]);
-  EXPECT_EQ(Grid().Selection(), (shell::CellGrid::CellRange{rows[0], 0, rows[0], 3}));
-  EXPECT_EQ(QApplication::focusWidget(), w_->txtSearch);
-  press(Qt::Key_Return);
-  EXPECT_EQ(Grid().Row(), rows[1]);
-  press(Qt::Key_Return, Qt::ShiftModifier);
-  EXPECT_EQ(Grid().Row(), rows[0]);
-  EXPECT_EQ(w_->lblSrchMessage->text(), "");
-  press(Qt::Key_Return, Qt::ShiftModifier);
-  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
-  EXPECT_EQ(Grid().Row(), 1);
-  EXPECT_EQ(w_->txtSearch->text(), "aniline");
-
-  // A text found nowhere.
-  w_->txtSearch->selectAll();
-  QTest::keyClicks(w_->txtSearch, "zz no such vapor");
-  EXPECT_EQ(w_->lblSrchMessage->text(), "");
-  press(Qt::Key_Return);
-  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
-  EXPECT_EQ(Grid().Row(), properties::PsatCount);
-
-  // The arrows after the search string, as they stand.
-  w_->txtSearch->selectAll();
-  QTest::keyClicks(w_->txtSearch, "aniline");
-  press(Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), w_->Image1);
-  EXPECT_TRUE(test_support::FocusShown(w_->Image1));
-  press(Qt::Key_Return);  // backward from the last vapor: the last ANILINE
-  EXPECT_EQ(Grid().Row(), rows.back());
-  press(Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), w_->Image2);
-  EXPECT_TRUE(test_support::FocusShown(w_->Image2));
-  press(Qt::Key_Space);
-  EXPECT_EQ(w_->lblSrchMessage->text(), "Reached limits of data base");
-  press(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w_->cmdGraph);
+  for (int i = 0; i < 12 && QApplication::focusWidget() != w_->txtSearch; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  }
+  fixture::ExpectTheKeysSearch({&Grid(), w_->txtSearch, w_->Image1, w_->Image2, w_->lblSrchMessage, w_->cmdGraph});
   // Nothing was calculated on the way.
   EXPECT_EQ(w_->Text2->toPlainText(), "");
   EXPECT_TRUE(sink_.messages.empty());
